@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/Object.hpp"
+#include "engine/OperationTable.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Routine.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// A behaviour attached to a scene object. The engine calls the lifecycle operations; derive from
+// ComponentOf<YourClass> rather than from this class directly.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+    virtual void onGui() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Calls the operation registered under `name` after `seconds` of game time.
+    void invoke(std::string_view name, double seconds);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+    // Runs the routine at once up to its first wait; it belongs to this component.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    template <class T>
+    T* getComponent() const;
+
+    virtual const OperationTable& operations() const = 0;
+    virtual std::string_view typeName() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyPending_ = false;
+};
+
+std::string demangledTypeName(const char* mangled);
+
+// Gives a component class its copy, its name and its operation table. A class that has operations
+// callable by name declares `static void declareOperations(OperationTable&)`, and calls its base
+// class's declareOperations first when that one has operations too.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+
+    const OperationTable& operations() const override {
+        static const OperationTable table = [] {
+            OperationTable t;
+            if constexpr (requires(OperationTable & x) { Derived::declareOperations(x); }) {
+                Derived::declareOperations(t);
+            }
+            return t;
+        }();
+        return table;
+    }
+
+    std::string_view typeName() const override {
+        static const std::string name = demangledTypeName(typeid(Derived).name());
+        return name;
+    }
+
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace engine
+
+#include "engine/GameObject.hpp"
+
+template <class T>
+T* engine::Component::getComponent() const {
+    return owner_->getComponent<T>();
+}

@@ -1,0 +1,61 @@
+#include "engine/Log.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace engine {
+
+std::string_view Log::levelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "info";
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+    if (echo_) {
+        std::cerr << levelName(level) << ": " << text << '\n';
+    }
+    if (file_.is_open()) {
+        file_ << levelName(level) << ": " << text << '\n';
+        file_.flush();
+    }
+    LogLine line{level, std::string(text)};
+    if (listener_) {
+        listener_(line);
+    }
+    if (capture_) {
+        lines_.push_back(std::move(line));
+    }
+}
+
+bool Log::openFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    file_.open(file, std::ios::app);
+    if (!file_.is_open()) {
+        warning("cannot open the log file " + file.string());
+        return false;
+    }
+    return true;
+}
+
+bool Log::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
+
+std::size_t Log::count(std::string_view fragment) const {
+    return static_cast<std::size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+            return l.text.find(fragment) != std::string::npos;
+        }));
+}
+
+} // namespace engine

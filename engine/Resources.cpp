@@ -1,0 +1,77 @@
+#include "engine/Resources.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool safeName(std::string_view name) {
+    if (name.empty() || name.front() == '/') {
+        return false;
+    }
+    std::filesystem::path p(name);
+    for (const auto& part : p) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path executableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+} // namespace
+
+std::filesystem::path Resources::defaultRoot() {
+    std::filesystem::path exe = executableFolder();
+    for (const auto& candidate :
+         {exe / "assets", exe / ".." / "assets", exe / ".." / "share" / "partygame" / "assets"}) {
+        std::error_code ec;
+        if (!exe.empty() && std::filesystem::is_directory(candidate / "TXTs", ec)) {
+            return std::filesystem::weakly_canonical(candidate, ec);
+        }
+    }
+    return PARTYGAME_SOURCE_ASSETS;
+}
+
+std::optional<std::filesystem::path>
+Resources::locate(std::string_view name, std::initializer_list<std::string_view> extensions) const {
+    if (!safeName(name)) {
+        return std::nullopt;
+    }
+    std::error_code ec;
+    std::filesystem::path base = root_ / std::filesystem::path(name);
+    if (std::filesystem::is_regular_file(base, ec)) {
+        return base;
+    }
+    for (std::string_view extension : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += std::string(extension);
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::text(std::string_view name) const {
+    auto file = locate(name);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+} // namespace engine

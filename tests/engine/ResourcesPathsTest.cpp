@@ -1,0 +1,64 @@
+#include "engine/Paths.hpp"
+#include "engine/Resources.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(ResourcesTest, FindsTextByNameWithOrWithoutExtension) {
+    testkit::TempFolder folder;
+    writeFile(folder.path() / "TXTs" / "01_TEM_GEN.txt", "1|a|b\r\n");
+    writeFile(folder.path() / "content" / "data.json", "{}");
+    engine::Resources resources(folder.path());
+    EXPECT_EQ(resources.text("TXTs/01_TEM_GEN"), "1|a|b\r\n"); // bytes as they are
+    EXPECT_EQ(resources.text("TXTs/01_TEM_GEN.txt"), "1|a|b\r\n");
+    EXPECT_EQ(resources.text("content/data"), "{}");
+    EXPECT_FALSE(resources.text("TXTs/missing"));
+}
+
+TEST(ResourcesTest, NamesCannotLeaveTheAssetsFolder) {
+    testkit::TempFolder folder;
+    writeFile(folder.path() / "secret.txt", "no");
+    writeFile(folder.path() / "assets" / "ok.txt", "yes");
+    engine::Resources resources(folder.path() / "assets");
+    EXPECT_EQ(resources.text("ok"), "yes");
+    for (const char* name : {"../secret", "/etc/passwd", "", "a/../../secret"}) {
+        EXPECT_FALSE(resources.text(name)) << name;
+    }
+}
+
+TEST(ResourcesTest, DefaultRootHoldsTheShippedQuestionFolder) {
+    EXPECT_TRUE(std::filesystem::is_directory(engine::Resources::defaultRoot()));
+}
+
+TEST(PathsTest, OverridesWinAndFoldersAreCreated) {
+    testkit::TempFolder folder;
+    engine::Paths paths = engine::Paths::resolve({folder.path() / "d", folder.path() / "c"});
+    EXPECT_EQ(paths.persistentData(), folder.path() / "d");
+    EXPECT_EQ(paths.temporaryCache(), folder.path() / "c");
+    EXPECT_TRUE(paths.ensureExist());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "d"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "c"));
+}
+
+TEST(PathsTest, XdgVariablesAreFollowed) {
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    std::string keptData = oldData ? oldData : "", keptCache = oldCache ? oldCache : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    ::setenv("XDG_CACHE_HOME", "/tmp/xdg-cache", 1);
+    engine::Paths paths = engine::Paths::resolve({});
+    EXPECT_EQ(paths.persistentData(), std::filesystem::path("/tmp/xdg-data/partygame"));
+    EXPECT_EQ(paths.temporaryCache(), std::filesystem::path("/tmp/xdg-cache/partygame"));
+    oldData ? ::setenv("XDG_DATA_HOME", keptData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    oldCache ? ::setenv("XDG_CACHE_HOME", keptCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
+}
+
+} // namespace

@@ -33,12 +33,17 @@ public:
     }
 
     const Call* find(std::string_view name) const {
-        auto found = calls_.find(std::string(name));
+        auto found = calls_.find(name);
         return found == calls_.end() ? nullptr : &found->second;
     }
 
 private:
-    std::unordered_map<std::string, Call> calls_;
+    // Looked up by string_view without making a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Call, NameHash, std::equal_to<>> calls_;
 };
 
 } // namespace engine

@@ -20,7 +20,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestEngine::TestEngine(std::uint64_t seed) : seed_(seed) {
+TestEngine::TestEngine(std::uint64_t seed, std::filesystem::path assets)
+    : seed_(seed), assets_(std::move(assets)) {
     make();
 }
 
@@ -29,6 +30,7 @@ void TestEngine::make() {
     config.seed = seed_;
     config.paths.dataDir = folder_.path() / "data";
     config.paths.cacheDir = folder_.path() / "cache";
+    config.assetsDir = assets_;
     config.echoLog = false;
     config.captureLog = true;
     engine_ = std::make_unique<engine::Engine>(config);

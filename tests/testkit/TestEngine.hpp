@@ -28,7 +28,8 @@ class TestEngine {
 public:
     static constexpr double kStep = 1.0 / 60.0;
 
-    explicit TestEngine(std::uint64_t seed = 1);
+    // `assets`: the folder resources come from; empty: the shipped assets.
+    explicit TestEngine(std::uint64_t seed = 1, std::filesystem::path assets = {});
 
     engine::Engine& engine() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }
@@ -49,6 +50,7 @@ private:
     void make();
     TempFolder folder_;
     std::uint64_t seed_;
+    std::filesystem::path assets_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,0 +1,147 @@
+#include "party/ListaPregAl.hpp"
+
+#include "engine/Engine.hpp"
+#include "party/QuestionText.hpp"
+#include "services/AdmobZorvik.hpp"
+#include "services/RemoteConfigMain.hpp"
+
+#include <array>
+
+namespace party {
+
+namespace {
+
+constexpr std::array<const char*, 8> kResources = {
+    "TXTs/01_TEM_GEN", "TXTs/02_COCHINADAS",   "TXTs/03_MALA_PER", "TXTs/04_MANIAS",
+    "TXTs/05_MIEDOS",  "TXTs/06_SALUD_DIETAS", "TXTs/07_TIESOS",   "TXTs/08_VACAS"};
+
+} // namespace
+
+ListaPregAl::ListaPregAl(const ListaPregAl& other)
+    : ComponentOf(other), categoria(other.categoria),
+      questionsList(std::make_shared<std::vector<ItemPregunta>>(*other.questionsList)),
+      questions(other.questions), numerosDePreguntas(other.numerosDePreguntas),
+      documentoPreguntas(other.documentoPreguntas), empieza(other.empieza) {
+    if (other.preguntasNuevas) {
+        preguntasNuevas = other.preguntasNuevas == other.questionsList
+                              ? questionsList
+                              : std::make_shared<std::vector<ItemPregunta>>(*other.preguntasNuevas);
+    }
+}
+
+void ListaPregAl::declareOperations(engine::OperationTable& table) {
+    table.add("SetUpQuestionsLocal", &ListaPregAl::SetUpQuestionsLocal);
+    table.add("SetUpQuestionsRemote", &ListaPregAl::SetUpQuestionsRemote);
+}
+
+const char* ListaPregAl::resourceName(TIPO_CATEGORIA c) {
+    auto index = static_cast<std::size_t>(c);
+    return index < kResources.size() ? kResources[index] : nullptr;
+}
+
+bool ListaPregAl::knownCategory() const {
+    return resourceName(categoria) != nullptr;
+}
+
+const std::string* ListaPregAl::remoteString() const {
+    services::RemoteConfigMain* holder = services::RemoteConfigMain::instance.get();
+    if (!holder) {
+        return nullptr;
+    }
+    switch (categoria) {
+    case TIPO_CATEGORIA::GENERAL:
+        return &holder->p_General;
+    case TIPO_CATEGORIA::COCHINADAS:
+        return &holder->p_Cochinadas;
+    case TIPO_CATEGORIA::MALA_PERSONA:
+        return &holder->p_MalaPersona;
+    case TIPO_CATEGORIA::MANIAS:
+        return &holder->p_Manias;
+    case TIPO_CATEGORIA::MIEDOS:
+        return &holder->p_Miedos;
+    case TIPO_CATEGORIA::SALUD_DIETA:
+        return &holder->p_Salud;
+    case TIPO_CATEGORIA::TIESOS:
+        return &holder->p_Tiesos;
+    case TIPO_CATEGORIA::VACACIONES:
+        return &holder->p_Vacaciones;
+    }
+    return nullptr;
+}
+
+void ListaPregAl::clearLists() {
+    questionsList->clear();
+    if (preguntasNuevas) {
+        preguntasNuevas->clear();
+    }
+}
+
+void ListaPregAl::fill(std::string_view source) {
+    std::vector<ItemPregunta> parsed = QuestionText::parse(questions, source, engine().log());
+    for (ItemPregunta& q : parsed) {
+        questionsList->push_back(std::move(q));
+    }
+    preguntasNuevas = questionsList;
+    numerosDePreguntas = static_cast<std::int32_t>(questionsList->size());
+}
+
+void ListaPregAl::SetUpQuestionsLocal() {
+    clearLists();
+    std::string source = "previous questions";
+    if (knownCategory()) {
+        source = resourceName(categoria);
+        std::optional<std::string> text = engine().resources().text(source);
+        if (!text) {
+            engine().log().error("question resource " + source + " is missing");
+            const std::string* remote = remoteString();
+            if (!remote || remote->empty()) {
+                questions.clear();
+                numerosDePreguntas = 0;
+                preguntasNuevas = questionsList;
+                return;
+            }
+            engine().log().info("questions of " + source + " taken from the remote configuration");
+            text = *remote;
+            documentoPreguntas = *remote;
+        }
+        questions = QuestionText::splitRecords(*text);
+        numerosDePreguntas = static_cast<std::int32_t>(questions.size());
+    }
+    fill(source);
+}
+
+void ListaPregAl::SetUpQuestionsRemote() {
+    const std::string* remote = remoteString();
+    if (!services::RemoteConfigMain::instance) {
+        SetUpQuestionsLocal();
+        return;
+    }
+    if (knownCategory()) {
+        if (!remote || remote->empty()) {
+            engine().log().error(std::string("remote questions of ") + resourceName(categoria) +
+                                 " are absent; the local resource is used");
+            SetUpQuestionsLocal();
+            return;
+        }
+        documentoPreguntas = *remote;
+    }
+    clearLists();
+    questions = QuestionText::splitRecords(documentoPreguntas);
+    numerosDePreguntas = static_cast<std::int32_t>(questions.size());
+    fill(knownCategory() ? std::string("remote ") + resourceName(categoria) : "remote questions");
+}
+
+void ListaPregAl::update() {
+    services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
+    bool online = ads && ads->conectadoAInternet;
+    if (online && !empieza) {
+        invoke("SetUpQuestionsRemote", 2);
+        empieza = true;
+    }
+    if (!online && !empieza) {
+        SetUpQuestionsLocal();
+        empieza = true;
+    }
+}
+
+} // namespace party

@@ -1,0 +1,208 @@
+#include "party/ListaPregAl.hpp"
+
+#include "party/QuestionText.hpp"
+#include "services/AdmobZorvik.hpp"
+#include "services/RemoteConfigMain.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+using party::ItemPregunta;
+using party::ListaPregAl;
+using party::TIPO_CATEGORIA;
+using party::VALOR_COINCIDENCIA;
+
+namespace {
+
+class ListaPregAlTest : public ::testing::Test {
+protected:
+    testkit::TempFolder assets;
+    std::unique_ptr<testkit::TestEngine> t;
+
+    void writeResource(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(assets.path() / "TXTs");
+        std::ofstream(assets.path() / (name + ".txt"), std::ios::binary) << text;
+    }
+    ListaPregAl& loader(TIPO_CATEGORIA categoria = TIPO_CATEGORIA::GENERAL) {
+        if (!t) {
+            t = std::make_unique<testkit::TestEngine>(1, assets.path());
+        }
+        auto& l = (*t)->createObject("Lista").addComponent<ListaPregAl>();
+        l.categoria = categoria;
+        return l;
+    }
+    services::RemoteConfigMain& holder() {
+        return (*t)->createObject("Remote").addComponent<services::RemoteConfigMain>();
+    }
+    void SetUp() override {
+        services::RemoteConfigMain::instance = nullptr;
+        services::AdmobZorvik::instance = nullptr;
+    }
+};
+
+const std::string kLine7 = "7|ES|EN|TRES|FR|DE|ZH|IT|PT";
+
+TEST_F(ListaPregAlTest, NineFieldsGoToTheirPlaces) {
+    writeResource("TXTs/01_TEM_GEN", kLine7);
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 1u);
+    const ItemPregunta& q = l.preguntasNuevas->front();
+    EXPECT_EQ(q.idPregunta, "7");
+    EXPECT_EQ(q.preguntaSpain, "ES");
+    EXPECT_EQ(q.preguntaIngles, "EN");
+    EXPECT_EQ(q.valoracionPregunta, VALOR_COINCIDENCIA::TRES);
+    EXPECT_EQ(q.preguntaFrances, "FR");
+    EXPECT_EQ(q.preguntaAleman, "DE");
+    EXPECT_EQ(q.preguntaChino, "ZH");
+    EXPECT_EQ(q.preguntaItaliano, "IT");
+    EXPECT_EQ(q.preguntaPortugues, "PT");
+    EXPECT_EQ(q.numeroVecesSi, 0);
+    EXPECT_EQ(l.numerosDePreguntas, 1);
+}
+
+TEST_F(ListaPregAlTest, RecordsAreCutAtLineFeedsAndTabsInTextOrder) {
+    writeResource("TXTs/01_TEM_GEN",
+                  "1|a|A|UNO|f|d|z|i|p\n2|b|B|DOS|f|d|z|i|p\t3|c|C|CUATRO|f|d|z|i|p");
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 3u);
+    EXPECT_EQ((*l.preguntasNuevas)[0].preguntaSpain, "a");
+    EXPECT_EQ((*l.preguntasNuevas)[1].preguntaSpain, "b");
+    EXPECT_EQ((*l.preguntasNuevas)[2].valoracionPregunta, VALOR_COINCIDENCIA::CUATRO);
+}
+
+TEST_F(ListaPregAlTest, CarriageReturnsStayAtTheEndOfThePortugueseText) {
+    writeResource("TXTs/01_TEM_GEN", "1|a|A|UNO|f|d|z|i|p1\r\n2|b|B|DOS|f|d|z|i|p2\r");
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 2u);
+    EXPECT_EQ((*l.preguntasNuevas)[0].preguntaPortugues, "p1\r");
+    EXPECT_EQ((*l.preguntasNuevas)[1].preguntaPortugues, "p2\r");
+}
+
+TEST_F(ListaPregAlTest, RatingWordsAreExact) {
+    const std::vector<std::pair<std::string, VALOR_COINCIDENCIA>> cases = {
+        {"UNO", VALOR_COINCIDENCIA::UNO},   {"DOS", VALOR_COINCIDENCIA::DOS},
+        {"TRES", VALOR_COINCIDENCIA::TRES}, {"CUATRO", VALOR_COINCIDENCIA::CUATRO},
+        {"dos", VALOR_COINCIDENCIA::UNO},   {"DOS ", VALOR_COINCIDENCIA::UNO},
+        {"", VALOR_COINCIDENCIA::UNO},      {"CINCO", VALOR_COINCIDENCIA::UNO}};
+    for (const auto& [word, expected] : cases) {
+        EXPECT_EQ(party::QuestionText::rating(word), expected) << "'" << word << "'";
+    }
+}
+
+TEST_F(ListaPregAlTest, FieldsAfterTheNinthAreIgnored) {
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "|extra|more");
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 1u);
+    EXPECT_EQ(l.preguntasNuevas->front().preguntaPortugues, "PT");
+}
+
+TEST_F(ListaPregAlTest, ShortAndEmptyRecordsAreSkippedWithAWarningAndTheRestLoads) {
+    // A trailing line feed and a doubled separator both make empty records.
+    writeResource("TXTs/05_MIEDOS", kLine7 + "\n1|only|three\n\n" + kLine7 + "\n");
+    auto& l = loader(TIPO_CATEGORIA::MIEDOS);
+    l.SetUpQuestionsLocal();
+    EXPECT_EQ(l.preguntasNuevas->size(), 2u);
+    EXPECT_EQ(l.numerosDePreguntas, 2);
+    EXPECT_EQ(l.questions.size(), 5u);
+    EXPECT_TRUE(t->logHas("TXTs/05_MIEDOS: record 2 has 3 fields instead of 9 and was skipped"));
+    EXPECT_TRUE(t->logHas("TXTs/05_MIEDOS: record 3 has 0 fields"));
+    EXPECT_TRUE(t->logHas("TXTs/05_MIEDOS: record 5 has 0 fields"));
+}
+
+TEST_F(ListaPregAlTest, ALoadRefillsTheSameListObject) {
+    writeResource("TXTs/01_TEM_GEN", kLine7);
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ListaPregAl::Lista first = l.preguntasNuevas;
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
+    l.SetUpQuestionsLocal();
+    EXPECT_EQ(l.preguntasNuevas, first);
+    EXPECT_EQ(l.preguntasNuevas, l.questionsList);
+    EXPECT_EQ(first->size(), 2u);
+}
+
+TEST_F(ListaPregAlTest, MissingResourceLoadsNothingAndSaysSo) {
+    auto& l = loader(TIPO_CATEGORIA::TIESOS);
+    l.SetUpQuestionsLocal();
+    EXPECT_TRUE(l.preguntasNuevas->empty());
+    EXPECT_EQ(l.numerosDePreguntas, 0);
+    EXPECT_TRUE(t->logHas("question resource TXTs/07_TIESOS is missing"));
+}
+
+TEST_F(ListaPregAlTest, MissingResourceFallsBackToTheRemoteString) {
+    auto& l = loader(TIPO_CATEGORIA::TIESOS);
+    holder().p_Tiesos = kLine7;
+    l.SetUpQuestionsLocal();
+    EXPECT_EQ(l.preguntasNuevas->size(), 1u);
+}
+
+TEST_F(ListaPregAlTest, RemoteWithoutAHolderLoadsTheLocalResource) {
+    writeResource("TXTs/01_TEM_GEN", kLine7);
+    auto& l = loader();
+    l.SetUpQuestionsRemote();
+    EXPECT_EQ(l.preguntasNuevas->size(), 1u);
+}
+
+TEST_F(ListaPregAlTest, RemoteLoadsTheHoldersStringOrFallsBackWhenItIsAbsent) {
+    writeResource("TXTs/02_COCHINADAS", kLine7);
+    auto& l = loader(TIPO_CATEGORIA::COCHINADAS);
+    auto& h = holder();
+    h.p_Cochinadas = kLine7 + "\n" + kLine7 + "\n" + kLine7;
+    l.SetUpQuestionsRemote();
+    EXPECT_EQ(l.preguntasNuevas->size(), 3u);
+    EXPECT_EQ(l.documentoPreguntas, h.p_Cochinadas);
+    h.p_Cochinadas.clear();
+    l.SetUpQuestionsRemote();
+    EXPECT_EQ(l.preguntasNuevas->size(), 1u);
+    EXPECT_TRUE(t->logHas("remote questions of TXTs/02_COCHINADAS are absent"));
+}
+
+TEST_F(ListaPregAlTest, UnknownCategoryReusesThePreviousRecords) {
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    l.categoria = static_cast<TIPO_CATEGORIA>(12);
+    l.SetUpQuestionsLocal();
+    EXPECT_EQ(l.preguntasNuevas->size(), 2u);
+}
+
+TEST_F(ListaPregAlTest, LoadsOnceByItselfLocallyWhenOfflineAndRemotelyAfterTwoSecondsWhenOnline) {
+    writeResource("TXTs/01_TEM_GEN", kLine7);
+    auto& offline = loader();
+    t->step();
+    EXPECT_TRUE(offline.empieza);
+    EXPECT_EQ(offline.preguntasNuevas->size(), 1u);
+
+    auto& ads = (*t)->createObject("Ads").addComponent<services::AdmobZorvik>();
+    services::AdmobZorvik::instance = ads;
+    ads.conectadoAInternet = true;
+    holder().p_General = kLine7 + "\n" + kLine7;
+    auto& online = loader();
+    t->step();
+    EXPECT_TRUE(online.empieza);
+    EXPECT_EQ(online.preguntasNuevas, nullptr);
+    t->advance(1.9);
+    EXPECT_EQ(online.preguntasNuevas, nullptr);
+    t->advance(0.2);
+    ASSERT_NE(online.preguntasNuevas, nullptr);
+    EXPECT_EQ(online.preguntasNuevas->size(), 2u);
+}
+
+TEST_F(ListaPregAlTest, ShippedQuestionFilesLoadWithoutSkips) {
+    testkit::TestEngine shipped;
+    for (int c = 0; c < 8; ++c) {
+        auto& l = shipped->createObject("L").addComponent<ListaPregAl>();
+        l.categoria = static_cast<TIPO_CATEGORIA>(c);
+        l.SetUpQuestionsLocal();
+        EXPECT_GE(l.preguntasNuevas->size(), 50u) << ListaPregAl::resourceName(l.categoria);
+    }
+    EXPECT_FALSE(shipped.logHas("skipped"));
+    EXPECT_FALSE(shipped.logHas("missing"));
+}
+
+} // namespace

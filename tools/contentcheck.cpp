@@ -1,0 +1,165 @@
+// Checks every shipped content file: the question texts parse with no skipped record, every
+// question has all seven languages, a valid rating word and no duplicate within its file; every
+// localised text of the JSON content has its seven variants. Prints a count table.
+#include "engine/Log.hpp"
+#include "party/QuestionText.hpp"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de", "zh", "it", "pt"};
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Problems {
+    int count = 0;
+    void add(const std::string& where, const std::string& what) {
+        std::cerr << "contentcheck: " << where << ": " << what << "\n";
+        ++count;
+    }
+};
+
+std::array<const std::string*, 7> languagesOf(const party::ItemPregunta& q) {
+    return {&q.preguntaSpain, &q.preguntaIngles,   &q.preguntaFrances,  &q.preguntaAleman,
+            &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues};
+}
+
+void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
+    const std::string name = file.filename().string();
+    engine::Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    std::vector<std::string> records = party::QuestionText::splitRecords(readFile(file));
+    std::vector<party::ItemPregunta> questions = party::QuestionText::parse(records, name, log);
+    for (const engine::LogLine& line : log.lines()) {
+        problems.add(name, line.text);
+    }
+    std::array<int, 7> filled{};
+    std::array<std::set<std::string>, 7> seen;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        std::vector<std::string> fields = party::QuestionText::splitFields(records[r]);
+        if (fields.size() >= party::QuestionText::kFields &&
+            !party::QuestionText::isRatingWord(fields[3])) {
+            problems.add(name, "record " + std::to_string(r + 1) + " has the rating word '" +
+                                   fields[3] + "'");
+        }
+    }
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        auto texts = languagesOf(questions[i]);
+        for (std::size_t l = 0; l < texts.size(); ++l) {
+            const std::string& text = *texts[l];
+            if (text.empty()) {
+                problems.add(name, "question " + std::to_string(i + 1) + " has no " +
+                                       kLanguages[l] + " text");
+                continue;
+            }
+            ++filled[l];
+            if (!seen[l].insert(text).second) {
+                problems.add(name, "question " + std::to_string(i + 1) + " repeats the " +
+                                       kLanguages[l] + " text '" + text + "'");
+            }
+        }
+    }
+    std::cout << std::left << std::setw(24) << name << std::right << std::setw(6)
+              << questions.size();
+    for (int n : filled) {
+        std::cout << std::setw(5) << n;
+    }
+    std::cout << std::setw(8) << (records.size() - questions.size()) << "\n";
+}
+
+// A localised text is an object with the seven language keys; one with only some is a mistake.
+void checkLocalised(const nlohmann::json& node, const std::string& path, Problems& problems,
+                    int& texts) {
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            checkLocalised(node[i], path + "[" + std::to_string(i) + "]", problems, texts);
+        }
+        return;
+    }
+    if (!node.is_object()) {
+        return;
+    }
+    int present = 0;
+    for (const char* language : kLanguages) {
+        present += node.contains(language) ? 1 : 0;
+    }
+    if (present > 0) {
+        ++texts;
+        for (const char* language : kLanguages) {
+            if (!node.contains(language) || !node[language].is_string() ||
+                node[language].get<std::string>().empty()) {
+                problems.add(path, std::string("no ") + language + " text");
+            }
+        }
+        return;
+    }
+    for (const auto& [key, value] : node.items()) {
+        checkLocalised(value, path + "." + key, problems, texts);
+    }
+}
+
+void checkContentFile(const std::filesystem::path& file, Problems& problems) {
+    nlohmann::json content = nlohmann::json::parse(readFile(file), nullptr, false);
+    if (content.is_discarded()) {
+        problems.add(file.filename().string(), "is not valid JSON");
+        return;
+    }
+    int texts = 0;
+    checkLocalised(content, file.filename().string(), problems, texts);
+    std::cout << std::left << std::setw(24) << file.filename().string() << std::right
+              << std::setw(6) << texts << " localised texts\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path assets = argc > 1 ? argv[1] : "assets";
+    Problems problems;
+    std::cout << std::left << std::setw(24) << "file" << std::right << std::setw(6) << "quest";
+    for (const char* language : kLanguages) {
+        std::cout << std::setw(5) << language;
+    }
+    std::cout << std::setw(8) << "skipped"
+              << "\n";
+
+    std::set<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "TXTs", ec)) {
+        files.insert(entry.path());
+    }
+    if (files.size() != 8) {
+        problems.add("TXTs", "holds " + std::to_string(files.size()) + " files instead of 8");
+    }
+    for (const auto& file : files) {
+        checkQuestionFile(file, problems);
+    }
+    std::set<std::filesystem::path> content;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "content", ec)) {
+        if (entry.path().extension() == ".json") {
+            content.insert(entry.path());
+        }
+    }
+    for (const auto& file : content) {
+        checkContentFile(file, problems);
+    }
+    if (problems.count > 0) {
+        std::cerr << "contentcheck: " << problems.count << " problem(s)\n";
+        return 1;
+    }
+    std::cout << "contentcheck: all content is complete\n";
+    return 0;
+}

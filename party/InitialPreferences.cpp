@@ -1,0 +1,30 @@
+#include "party/InitialPreferences.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
+#include "party/Idiomas.hpp"
+#include "platform/DeviceInfo.hpp"
+
+namespace party {
+
+void InitialPreferences::awake() {
+    engine::Prefs& prefs = engine().prefs();
+    if (!prefs.has(idiomas::kKey)) {
+        const platform::DeviceInfo* device = engine().services().get<platform::DeviceInfo>();
+        std::string language =
+            device ? device->language : platform::DeviceInfo::languageFromEnvironment();
+        prefs.setInt(idiomas::kKey, idiomas::forDeviceLanguage(language));
+    }
+    if (!prefs.has("music_on")) {
+        prefs.setInt("music_on", 1);
+    }
+    if (!prefs.has("sound_on")) {
+        prefs.setInt("sound_on", 1);
+    }
+}
+
+void InitialPreferences::start() {
+    engine().prefs().setInt("music_on", 1);
+}
+
+} // namespace party

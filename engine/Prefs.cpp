@@ -2,11 +2,13 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <system_error>
 #include <utility>
@@ -53,6 +55,11 @@ int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // step, and bindings are cleared before it returns.
     const char* data = text.data() != nullptr ? text.data() : "";
     return sqlite3_bind_text64(stmt, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int bindUpsert(sqlite3_stmt* stmt, std::string_view key, Kind kind) {
+    const int rc = bindText(stmt, 1, key);
+    return rc == SQLITE_OK ? sqlite3_bind_int(stmt, 2, static_cast<int>(kind)) : rc;
 }
 
 // Clears the statement however the call ends; a select left stepped would pin a read snapshot
@@ -135,14 +142,17 @@ struct Prefs::Impl {
     // Runs the lookup for key and gives the row to use when there is one.
     template <typename Use>
     void lookup(std::string_view key, Use&& use);
-    void write(sqlite3_stmt* stmt, std::string_view what);
-    void upsert(std::string_view key, Kind kind, auto&& bindValue);
+    // One change, in its own transaction; bind fills the parameters. Failures are logged, never
+    // thrown: the game goes on with the value it has.
+    template <typename Bind>
+    void change(sqlite3_stmt* stmt, std::string_view verb, std::optional<std::string_view> key,
+                Bind&& bind);
 
     const fs::path& file;
     Log& log;
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
-    sqlite3_stmt* upsertStmt = nullptr;
+    sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     sqlite3_stmt* eraseAll = nullptr;
     // A store that fails every read would otherwise log every frame.
@@ -188,15 +198,10 @@ Opened Prefs::Impl::open(const std::string& name, bool inMemory, std::string& wh
         return fail(code, false);
     }
     if (answer != "ok") {
+        // The report comes in lines; the log wants one.
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
         why = "quick_check: " + answer;
         return Opened::BadContent;
-    }
-    if (int code = pragma("PRAGMA journal_mode = WAL", answer); code != SQLITE_OK) {
-        return fail(code, false);
-    }
-    if (!inMemory && answer != "wal") {
-        log.warning("prefs: " + file.string() + " stays in journal mode " + answer +
-                    "; writes are slower");
     }
     if (int code = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         code != SQLITE_OK) {
@@ -207,7 +212,7 @@ Opened Prefs::Impl::open(const std::string& name, bool inMemory, std::string& wh
     }
     const std::array<std::pair<const char*, sqlite3_stmt**>, 4> statements{{
         {selectSql, &select},
-        {upsertSql, &upsertStmt},
+        {upsertSql, &upsert},
         {eraseSql, &erase},
         {eraseAllSql, &eraseAll},
     }};
@@ -217,12 +222,20 @@ Opened Prefs::Impl::open(const std::string& name, bool inMemory, std::string& wh
             return fail(code, true);
         }
     }
+    // Only now, so that a file that is not ours is set aside exactly as it was found.
+    if (int code = pragma("PRAGMA journal_mode = WAL", answer); code != SQLITE_OK) {
+        return fail(code, false);
+    }
+    if (!inMemory && answer != "wal") {
+        log.warning("prefs: " + file.string() + " stays in journal mode " + answer +
+                    "; writes are slower");
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Opened::Ok;
 }
 
 void Prefs::Impl::close() {
-    for (sqlite3_stmt** stmt : {&select, &upsertStmt, &erase, &eraseAll}) {
+    for (sqlite3_stmt** stmt : {&select, &upsert, &erase, &eraseAll}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -248,8 +261,8 @@ void Prefs::Impl::lookup(std::string_view key, Use&& use) {
     }
     if (rc != SQLITE_OK) {
         if (!readsFailing) {
-            log.error("prefs: cannot read " + std::string(key) + " from " + file.string() + ": " +
-                      describe(db, rc));
+            log.error("prefs: cannot read \"" + std::string(key) + "\" from " + file.string() +
+                      ": " + describe(db, rc));
         }
         readsFailing = true;
         return;
@@ -257,37 +270,26 @@ void Prefs::Impl::lookup(std::string_view key, Use&& use) {
     readsFailing = false;
 }
 
-void Prefs::Impl::write(sqlite3_stmt* stmt, std::string_view what) {
-    if (stmt == nullptr) {
-        log.error("prefs: cannot " + std::string(what) + ": no store is open");
-        return;
+template <typename Bind>
+void Prefs::Impl::change(sqlite3_stmt* stmt, std::string_view verb,
+                         std::optional<std::string_view> key, Bind&& bind) {
+    std::string reason = "no store is open";
+    if (stmt != nullptr) {
+        ResetOnExit reset(stmt);
+        int rc = bind(stmt);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE) {
+                return;
+            }
+        }
+        reason = describe(db, rc);
     }
-    const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-        log.error("prefs: cannot " + std::string(what) + " in " + file.string() + ": " +
-                  describe(db, rc));
+    std::string what(verb);
+    if (key) {
+        what += " \"" + std::string(*key) + "\"";
     }
-}
-
-void Prefs::Impl::upsert(std::string_view key, Kind kind, auto&& bindValue) {
-    const std::string what = "store " + std::string(key);
-    if (upsertStmt == nullptr) {
-        write(nullptr, what);
-        return;
-    }
-    ResetOnExit reset(upsertStmt);
-    int rc = bindText(upsertStmt, 1, key);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_bind_int(upsertStmt, 2, static_cast<int>(kind));
-    }
-    if (rc == SQLITE_OK) {
-        rc = bindValue(upsertStmt, 3);
-    }
-    if (rc != SQLITE_OK) {
-        log.error("prefs: cannot " + what + " in " + file.string() + ": " + describe(db, rc));
-        return;
-    }
-    write(upsertStmt, what);
+    log.error("prefs: cannot " + what + " in " + file.string() + ": " + reason);
 }
 
 Prefs::Prefs(fs::path file, Log& log)
@@ -380,20 +382,24 @@ std::string Prefs::getString(std::string_view key, std::string_view fallback) co
 }
 
 void Prefs::setInt(std::string_view key, int value) {
-    impl_->upsert(key, Kind::Int, [value](sqlite3_stmt* stmt, int index) {
-        return sqlite3_bind_int(stmt, index, value);
+    impl_->change(impl_->upsert, "store", key, [&](sqlite3_stmt* stmt) {
+        const int rc = bindUpsert(stmt, key, Kind::Int);
+        return rc == SQLITE_OK ? sqlite3_bind_int(stmt, 3, value) : rc;
     });
 }
 
 void Prefs::setFloat(std::string_view key, float value) {
-    impl_->upsert(key, Kind::Float, [value](sqlite3_stmt* stmt, int index) {
-        return sqlite3_bind_double(stmt, index, static_cast<double>(value));
+    impl_->change(impl_->upsert, "store", key, [&](sqlite3_stmt* stmt) {
+        const int rc = bindUpsert(stmt, key, Kind::Float);
+        return rc == SQLITE_OK ? sqlite3_bind_double(stmt, 3, static_cast<double>(value)) : rc;
     });
 }
 
 void Prefs::setString(std::string_view key, std::string_view value) {
-    impl_->upsert(key, Kind::String,
-                  [value](sqlite3_stmt* stmt, int index) { return bindText(stmt, index, value); });
+    impl_->change(impl_->upsert, "store", key, [&](sqlite3_stmt* stmt) {
+        const int rc = bindUpsert(stmt, key, Kind::String);
+        return rc == SQLITE_OK ? bindText(stmt, 3, value) : rc;
+    });
 }
 
 bool Prefs::has(std::string_view key) const {
@@ -403,27 +409,13 @@ bool Prefs::has(std::string_view key) const {
 }
 
 void Prefs::remove(std::string_view key) {
-    const std::string what = "remove " + std::string(key);
-    if (impl_->erase == nullptr) {
-        impl_->write(nullptr, what);
-        return;
-    }
-    ResetOnExit reset(impl_->erase);
-    if (const int rc = bindText(impl_->erase, 1, key); rc != SQLITE_OK) {
-        log_.error("prefs: cannot " + what + " in " + file_.string() + ": " +
-                   describe(impl_->db, rc));
-        return;
-    }
-    impl_->write(impl_->erase, what);
+    impl_->change(impl_->erase, "remove", key,
+                  [&](sqlite3_stmt* stmt) { return bindText(stmt, 1, key); });
 }
 
 void Prefs::removeAll() {
-    if (impl_->eraseAll == nullptr) {
-        impl_->write(nullptr, "remove every preference");
-        return;
-    }
-    ResetOnExit reset(impl_->eraseAll);
-    impl_->write(impl_->eraseAll, "remove every preference");
+    impl_->change(impl_->eraseAll, "remove every preference", std::nullopt,
+                  [](sqlite3_stmt*) { return SQLITE_OK; });
 }
 
 } // namespace engine

@@ -222,6 +222,11 @@ Opened Prefs::Impl::open(const std::string& name, bool inMemory, std::string& wh
             return fail(code, true);
         }
     }
+    // One game owns its store: holding the lock spares every read its lock round trip, and a
+    // second instance of the game gets a store of its own in memory instead of racing this one.
+    if (int code = pragma("PRAGMA locking_mode = EXCLUSIVE", answer); code != SQLITE_OK) {
+        return fail(code, false);
+    }
     // Only now, so that a file that is not ours is set aside exactly as it was found.
     if (int code = pragma("PRAGMA journal_mode = WAL", answer); code != SQLITE_OK) {
         return fail(code, false);

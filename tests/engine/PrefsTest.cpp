@@ -406,23 +406,28 @@ TEST_F(PrefsTest, UnusableLocationKeepsWorkingInMemory) {
     EXPECT_EQ(readBytes(dir_ / "blocker"), "not a folder");
 }
 
-TEST_F(PrefsTest, WriteBlockedByAnotherWriterLogsAndKeepsTheOldValue) {
+TEST_F(PrefsTest, TheStoreIsHeldByOneGameAtATime) {
     Prefs prefs(store(), log_);
     prefs.setInt("k", 1);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(store().string().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_NO_THROW(prefs.setInt("k", 2));
-    // Readers are not blocked by a writer.
-    EXPECT_EQ(prefs.getInt("k"), 1);
-    EXPECT_EQ(log_.count(store().string()), 1u);
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
     sqlite3_close(other);
 
-    prefs.setInt("k", 3);
-    EXPECT_EQ(prefs.getInt("k"), 3);
-    EXPECT_EQ(log_.count(store().string()), 1u);
+    {
+        // A second instance of the game keeps its values in memory and says so.
+        engine::Log secondLog;
+        secondLog.setEcho(false);
+        secondLog.setCapture(true);
+        Prefs second(store(), secondLog);
+        second.setInt("k", 7);
+        EXPECT_EQ(second.getInt("k"), 7);
+        EXPECT_TRUE(secondLog.contains(store().string()));
+    }
+    prefs.setInt("k", 2);
+    EXPECT_EQ(prefs.getInt("k"), 2);
+    EXPECT_EQ(log_.count(store().string()), 0u);
 }
 
 } // namespace

@@ -22,6 +22,10 @@ public:
     std::string p_Salud;
     std::string p_Tiesos;
     std::string p_Vacaciones;
+    // The cross-promotion catalogue, as JSON.
+    std::string moreGames;
+    // Set once fetched values are in the fields.
+    bool updateValues = false;
 };
 
 } // namespace services

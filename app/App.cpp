@@ -1,8 +1,12 @@
 #include "app/App.hpp"
 
 #include "app/DemoScene.hpp"
+#include "app/GalleryScene.hpp"
+#include "app/Presentation.hpp"
+#include "app/ScriptDriver.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "platform/DeviceInfo.hpp"
 
 #include <iostream>
 
@@ -10,7 +14,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kDefaultScene = "demo";
+constexpr const char* kDefaultScene = "gallery";
 
 engine::EngineConfig engineConfig(const Options& options) {
     engine::EngineConfig config;
@@ -22,18 +26,40 @@ engine::EngineConfig engineConfig(const Options& options) {
     return config;
 }
 
+void addDeviceInfo(engine::Engine& engine, const Options& options) {
+    auto device = std::make_shared<platform::DeviceInfo>();
+    device->language = options.deviceLanguage.empty()
+                           ? platform::DeviceInfo::languageFromEnvironment()
+                           : options.deviceLanguage;
+    engine.services().set(device);
+}
+
 } // namespace
 
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("demo", buildDemoScene);
+    engine.registerScene("gallery", buildGalleryScene);
 }
 
 int run(const Options& options) {
-    if (!options.headless) {
-        std::cerr << "partygame: this build has no window yet; run it with --headless\n";
+    std::optional<DriverScript> script;
+    if (!options.scriptFile.empty()) {
+        script = DriverScript::load(options.scriptFile);
+        if (!script->error.empty()) {
+            std::cerr << "partygame: " << options.scriptFile.string() << ": " << script->error
+                      << "\n";
+            return 2;
+        }
+    }
+
+    engine::Engine engine(engineConfig(options));
+    addDeviceInfo(engine, options);
+    std::unique_ptr<Presentation> presentation = Presentation::create(engine, options);
+    if (!presentation) {
+        std::cerr << "partygame: no display available: start it with --headless to run without a "
+                     "window\n";
         return 2;
     }
-    engine::Engine engine(engineConfig(options));
     registerScenes(engine);
     std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
     if (!engine.scenes().find(scene)) {
@@ -43,8 +69,24 @@ int run(const Options& options) {
     engine.log().info("partygame " PARTYGAME_VERSION " starting scene " + scene);
     engine.loadScene(scene);
 
-    engine::Clock clock(true);
+    std::unique_ptr<ScriptDriver> driver;
+    if (script) {
+        driver = std::make_unique<ScriptDriver>(
+            engine, std::move(*script),
+            [&](const std::filesystem::path& file) { return presentation->screenshot(file); });
+    }
+
+    engine::Clock clock(options.headless);
+    bool driving = driver != nullptr;
     while (!engine.quitRequested()) {
+        presentation->pumpEvents();
+        if (driving && !driver->beforeFrame()) {
+            driving = false;
+            // A finished script ends a headless run; a window stays for the player.
+            if (driver->failed() || options.headless) {
+                break;
+            }
+        }
         engine.frame(clock.nextDelta());
         if (options.seconds && engine.time().unscaledTime >= *options.seconds) {
             engine.quit();
@@ -53,6 +95,10 @@ int run(const Options& options) {
     engine.applicationQuit();
     engine.log().info("partygame stopped after " + std::to_string(engine.time().frameCount) +
                       " frames");
+    if (driver && driver->failed()) {
+        std::cerr << "partygame: script failed: " << driver->failure() << "\n";
+        return 1;
+    }
     return 0;
 }
 

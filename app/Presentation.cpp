@@ -1,0 +1,163 @@
+#include "app/Presentation.hpp"
+
+#include "app/Options.hpp"
+#include "engine/Engine.hpp"
+#include "engine/audio/OpenAudioDevice.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/UiSetup.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <SDL.h>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+const engine::Color kLetterbox = engine::Color::hex(0x14102A);
+
+} // namespace
+
+// Layout and the immediate-mode layer every frame; drawing every frame in a window, and on demand
+// headless, where nobody looks between pictures.
+class Presentation::RenderStage : public engine::FrameStage {
+public:
+    explicit RenderStage(Presentation& owner) : owner_(owner) {}
+    void run(engine::Engine& engine) override {
+        owner_.ui_->layout();
+        engine.runGui();
+        if (!owner_.headless_) {
+            owner_.renderNow();
+            owner_.renderer_->present();
+        }
+    }
+
+private:
+    Presentation& owner_;
+};
+
+std::unique_ptr<Presentation> Presentation::create(engine::Engine& engine, const Options& options) {
+    if (options.headless) {
+        // Headless runs go faster than real time: nothing should come out of the speakers.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    engine::render::RendererOptions rendererOptions;
+    rendererOptions.width = options.windowWidth;
+    rendererOptions.height = options.windowHeight;
+    rendererOptions.headless = options.headless;
+    auto renderer =
+        engine::render::Renderer::create(rendererOptions, engine.resources(), engine.log());
+    if (!renderer) {
+        return nullptr;
+    }
+    return std::unique_ptr<Presentation>(
+        new Presentation(engine, std::move(renderer), options.headless));
+}
+
+Presentation::Presentation(engine::Engine& engine,
+                           std::unique_ptr<engine::render::Renderer> renderer, bool headless)
+    : engine_(engine), renderer_(std::move(renderer)), headless_(headless) {
+    ui_ = &engine::ui::installUi(engine_);
+    engine::tween::install(engine_);
+    engine_.services().set(engine::audio::openAudioDevice(engine_.log()));
+    stage_ = std::make_unique<RenderStage>(*this);
+    engine_.stages().render = stage_.get();
+}
+
+Presentation::~Presentation() {
+    if (engine_.stages().render == stage_.get()) {
+        engine_.stages().render = nullptr;
+    }
+}
+
+void Presentation::renderNow() {
+    list_.clear();
+    ui_->collect(list_);
+    renderer_->render(list_, kLetterbox);
+}
+
+bool Presentation::screenshot(const std::filesystem::path& file) {
+    if (headless_) {
+        ui_->layout();
+        renderNow();
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    return renderer_->savePng(file);
+}
+
+void Presentation::pumpEvents() {
+    if (headless_) {
+        return;
+    }
+    auto* input = engine_.services().get<engine::input::Input>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        auto canvasPoint = [&](float x, float y) { return renderer_->windowToCanvas({x, y}); };
+        switch (event.type) {
+        case SDL_QUIT:
+            input->push(engine::input::Quit{});
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                renderer_->resize(event.window.data1, event.window.data2);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input->push(engine::input::PointerDown{canvasPoint(
+                    static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input->push(engine::input::PointerUp{canvasPoint(
+                    static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input->push(engine::input::PointerMove{canvasPoint(
+                    static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            engine::Vec2 at =
+                canvasPoint(event.tfinger.x * static_cast<float>(renderer_->outputWidth()),
+                            event.tfinger.y * static_cast<float>(renderer_->outputHeight()));
+            if (event.type == SDL_FINGERDOWN) {
+                input->push(engine::input::PointerDown{at});
+            } else if (event.type == SDL_FINGERUP) {
+                input->push(engine::input::PointerUp{at});
+            } else {
+                input->push(engine::input::PointerMove{at});
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            input->push(engine::input::Wheel{event.wheel.preciseY});
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                input->push(engine::input::BackDown{});
+            }
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                input->push(engine::input::BackUp{});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace app

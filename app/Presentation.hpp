@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/DrawList.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Engine;
+namespace render {
+class Renderer;
+}
+namespace ui {
+class UiSystem;
+}
+} // namespace engine
+
+namespace app {
+
+struct Options;
+
+// Everything that shows, sounds and takes input, put into an engine: the renderer (window or
+// off-screen), input and the canvas, tweens, audio, and the render stage of the frame.
+class Presentation {
+public:
+    // Null when a window was asked for and there is none to be had; the log says why.
+    static std::unique_ptr<Presentation> create(engine::Engine& engine, const Options& options);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    // Windowed: hands the window's pending events to the input queue.
+    void pumpEvents();
+    // Draws the current state and writes it as PNG.
+    bool screenshot(const std::filesystem::path& file);
+    // The canvas as it is now, drawn.
+    void renderNow();
+
+    engine::render::Renderer& renderer() { return *renderer_; }
+    bool headless() const { return headless_; }
+
+private:
+    class RenderStage;
+    Presentation(engine::Engine& engine, std::unique_ptr<engine::render::Renderer> renderer,
+                 bool headless);
+
+    engine::Engine& engine_;
+    std::unique_ptr<engine::render::Renderer> renderer_;
+    std::unique_ptr<RenderStage> stage_;
+    engine::ui::UiSystem* ui_;
+    engine::render::DrawList list_;
+    bool headless_;
+};
+
+} // namespace app

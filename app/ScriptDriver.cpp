@@ -1,0 +1,326 @@
+#include "app/ScriptDriver.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+void activeInOrder(GameObject& object, std::vector<GameObject*>& out) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        activeInOrder(object.child(i), out);
+    }
+}
+
+std::vector<GameObject*> activeObjects(engine::Engine& engine) {
+    std::vector<GameObject*> all;
+    for (std::size_t i = 0; i < engine.rootCount(); ++i) {
+        activeInOrder(engine.root(i), all);
+    }
+    return all;
+}
+
+std::string labelOf(const GameObject& object) {
+    if (auto* text = object.getComponentInChildren<engine::ui::Text>()) {
+        return text->text;
+    }
+    return {};
+}
+
+nlohmann::json colorJson(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
+    nlohmann::json node;
+    node["name"] = object.name();
+    node["tag"] = object.tag();
+    node["active"] = object.activeSelf();
+    node["activeInHierarchy"] = object.activeInHierarchy();
+    nlohmann::json components = nlohmann::json::array();
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        components.push_back(std::string(object.component(i).typeName()));
+    }
+    node["components"] = components;
+    if (auto* text = object.getComponent<engine::ui::Text>()) {
+        node["text"] = text->text;
+        node["color"] = colorJson(text->color);
+    }
+    if (auto* image = object.getComponent<engine::ui::Image>()) {
+        node["fill"] = image->fillAmount;
+        node["color"] = colorJson(image->color);
+        if (!image->sprite.empty()) {
+            node["sprite"] = image->sprite;
+        }
+    }
+    if (auto* ui = engine.services().get<engine::ui::UiSystem>()) {
+        if (auto rect = ui->screenRect(object)) {
+            node["rect"] = {rect->x, rect->y, rect->w, rect->h};
+        }
+    }
+    nlohmann::json children = nlohmann::json::array();
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        children.push_back(describe(engine, object.child(i)));
+    }
+    node["children"] = children;
+    return node;
+}
+
+} // namespace
+
+ScriptDriver::ScriptDriver(engine::Engine& engine, DriverScript script, Screenshot screenshot)
+    : engine_(engine), script_(std::move(script)), screenshot_(std::move(screenshot)) {
+    engine_.log().setListener(
+        [this](const engine::LogLine& line) { logLines_.push_back(line.text); });
+}
+
+ScriptDriver::~ScriptDriver() {
+    engine_.log().setListener(nullptr);
+}
+
+GameObject* ScriptDriver::findNamed(engine::Engine& engine, const std::string& nameAndIndex) {
+    std::string name = nameAndIndex;
+    int index = 1;
+    if (auto hash = nameAndIndex.rfind('#');
+        hash != std::string::npos && hash + 1 < nameAndIndex.size()) {
+        std::istringstream number(nameAndIndex.substr(hash + 1));
+        if (int n = 0; number >> n && number.eof() && n >= 1) {
+            name = nameAndIndex.substr(0, hash);
+            index = n;
+        }
+    }
+    for (GameObject* object : activeObjects(engine)) {
+        if (object->name() == name && --index == 0) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+bool ScriptDriver::beforeFrame() {
+    if (ended_) {
+        return false;
+    }
+    if (framesToRun_ > 0) {
+        --framesToRun_;
+        if (!batches_.empty()) {
+            if (auto* input = engine_.services().get<engine::input::Input>()) {
+                for (const auto& event : batches_.front()) {
+                    input->push(event);
+                }
+            }
+            batches_.pop_front();
+        }
+        return true;
+    }
+    if (waitUntil_ >= 0) {
+        if (engine_.time().time < waitUntil_) {
+            return true;
+        }
+        waitUntil_ = -1;
+    }
+    while (next_ < script_.commands.size()) {
+        const DriverCommand& command = script_.commands[next_++];
+        if (!run(command)) {
+            ended_ = true;
+            return false;
+        }
+        if (ended_) {
+            return false;
+        }
+        if (framesToRun_ > 0 || waitUntil_ >= 0) {
+            return beforeFrame();
+        }
+    }
+    ended_ = true;
+    return false;
+}
+
+bool ScriptDriver::fail(const DriverCommand& command, const std::string& why) {
+    failure_ = "line " + std::to_string(command.line) + ": " + command.text() + ": " + why;
+    return false;
+}
+
+void ScriptDriver::schedule(std::vector<std::vector<engine::input::InputEvent>> batches) {
+    framesToRun_ = static_cast<int>(batches.size());
+    batches_.assign(batches.begin(), batches.end());
+}
+
+bool ScriptDriver::tapAt(engine::Vec2 point) {
+    if (!engine_.services().get<engine::input::Input>()) {
+        return false;
+    }
+    using namespace engine::input;
+    // Press, release, and one frame for what the click started.
+    schedule({{PointerMove{point}, PointerDown{point}}, {PointerUp{point}}, {}});
+    return true;
+}
+
+bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target) {
+    if (!target) {
+        return fail(command, "no active object of that name");
+    }
+    auto* ui = engine_.services().get<engine::ui::UiSystem>();
+    auto rect = ui ? ui->screenRect(*target) : std::nullopt;
+    if (!rect) {
+        return fail(command, "the object is not on a canvas");
+    }
+    // A tap goes where a finger would: whatever is on top at the object's centre takes it.
+    GameObject* hit = ui->hitTest(rect->centre());
+    bool reachable =
+        !hit || hit == target || hit->isDescendantOf(*target) || target->isDescendantOf(*hit);
+    if (!reachable) {
+        return fail(command, "its centre is covered by " + hit->name());
+    }
+    if (!tapAt(rect->centre())) {
+        return fail(command, "there is no input");
+    }
+    return true;
+}
+
+GameObject* ScriptDriver::buttonShowing(const std::string& label) {
+    auto* ui = engine_.services().get<engine::ui::UiSystem>();
+    GameObject* found = nullptr;
+    for (engine::ui::Button* button : engine_.findObjectsOfType<engine::ui::Button>()) {
+        GameObject& object = button->gameObject();
+        if (labelOf(object) != label) {
+            continue;
+        }
+        auto rect = ui ? ui->screenRect(object) : std::nullopt;
+        GameObject* hit = rect ? ui->hitTest(rect->centre()) : nullptr;
+        if (hit && (hit == &object || hit->isDescendantOf(object))) {
+            found = &object; // later in the hierarchy is drawn on top
+        }
+    }
+    return found;
+}
+
+bool ScriptDriver::run(const DriverCommand& command) {
+    const std::string& word = command.word;
+    const std::string& arg = command.argument;
+    if (word == "wait") {
+        waitUntil_ = engine_.time().time + std::stod(arg) - 1e-9;
+        return true;
+    }
+    if (word == "frames") {
+        framesToRun_ = std::stoi(arg);
+        return true;
+    }
+    if (word == "tap") {
+        return tapObject(command, findNamed(engine_, arg));
+    }
+    if (word == "tap-text") {
+        GameObject* button = buttonShowing(arg);
+        return button ? tapObject(command, button)
+                      : fail(command, "no active button shows that text");
+    }
+    if (word == "tap-at") {
+        std::istringstream in(arg);
+        engine::Vec2 point;
+        in >> point.x >> point.y;
+        return tapAt(point) || fail(command, "there is no input");
+    }
+    if (word == "back") {
+        auto* input = engine_.services().get<engine::input::Input>();
+        if (!input) {
+            return fail(command, "there is no input");
+        }
+        schedule({{engine::input::BackDown{}}, {engine::input::BackUp{}}, {}});
+        return true;
+    }
+    if (word == "drag") {
+        std::istringstream in(arg);
+        engine::Vec2 from, to;
+        in >> from.x >> from.y >> to.x >> to.y;
+        using namespace engine::input;
+        constexpr int kSteps = 12;
+        std::vector<std::vector<InputEvent>> batches{{PointerMove{from}, PointerDown{from}}};
+        for (int i = 1; i <= kSteps; ++i) {
+            batches.push_back(
+                {PointerMove{engine::Vec2::lerp(from, to, static_cast<float>(i) / kSteps)}});
+        }
+        batches.push_back({PointerUp{to}});
+        batches.push_back({});
+        schedule(std::move(batches));
+        return true;
+    }
+    if (word == "wheel") {
+        schedule({{engine::input::Wheel{std::stof(arg)}}, {}});
+        return true;
+    }
+    if (word == "shot") {
+        return (screenshot_ && screenshot_(arg)) || fail(command, "the picture was not written");
+    }
+    if (word == "dump") {
+        return dump(arg) || fail(command, "the dump was not written");
+    }
+    if (word == "expect-text") {
+        auto space = arg.find(' ');
+        std::string name = arg.substr(0, space);
+        std::string expected = arg.substr(space + 1);
+        GameObject* object = findNamed(engine_, name);
+        if (!object) {
+            return fail(command, "no active object of that name");
+        }
+        auto* text = object->getComponent<engine::ui::Text>();
+        if (!text) {
+            return fail(command, "the object has no text");
+        }
+        return text->text == expected || fail(command, "it shows '" + text->text + "'");
+    }
+    if (word == "expect-active") {
+        return findNamed(engine_, arg) != nullptr || fail(command, "no active object of that name");
+    }
+    if (word == "expect-inactive") {
+        return findNamed(engine_, arg) == nullptr ||
+               fail(command, "an object of that name is active");
+    }
+    if (word == "expect-log") {
+        for (const std::string& line : logLines_) {
+            if (line.find(arg) != std::string::npos) {
+                return true;
+            }
+        }
+        return fail(command, "no log line contains it");
+    }
+    if (word == "quit") {
+        ended_ = true;
+        return true;
+    }
+    return fail(command, "unknown command");
+}
+
+bool ScriptDriver::dump(const std::filesystem::path& file) {
+    nlohmann::json tree = nlohmann::json::array();
+    for (std::size_t i = 0; i < engine_.rootCount(); ++i) {
+        tree.push_back(describe(engine_, engine_.root(i)));
+    }
+    nlohmann::json document = {{"scene", engine_.sceneName()},
+                               {"time", engine_.time().time},
+                               {"frame", engine_.time().frameCount},
+                               {"objects", tree}};
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    std::ofstream out(file);
+    out << document.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+} // namespace app

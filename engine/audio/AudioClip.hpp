@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Log;
+} // namespace engine
+
+namespace engine::audio {
+
+class AudioClip;
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// A decoded sound: 16-bit PCM, mono or stereo, interleaved, at its own sample rate. Clips are
+// immutable and shared; the device converts them to its own format when it first plays them.
+class AudioClip {
+public:
+    // The clip `name` from the engine's sounds folder, decoded once and cached (see AudioClips).
+    // Null, with one warning for that name, when it is missing or unreadable.
+    static ClipPtr load(Engine& engine, std::string_view name);
+
+    // A clip made from samples in memory (synthesised speech, generated tones). Null, with a
+    // warning, unless `channels` is 1 or 2 and `sampleRate` is positive; a trailing partial
+    // frame is dropped.
+    static ClipPtr fromPcm(std::string name, std::vector<std::int16_t> interleaved, int channels,
+                           int sampleRate, Log& log);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    // Seconds.
+    double length() const { return static_cast<double>(frames()) / sampleRate_; }
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+
+private:
+    // Only the factories above make clips (make_shared needs a public constructor).
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    AudioClip(Key, std::string name, std::vector<std::int16_t> samples, int channels,
+              int sampleRate)
+        : name_(std::move(name)), samples_(std::move(samples)), channels_(channels),
+          sampleRate_(sampleRate) {}
+
+private:
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+    int channels_;
+    int sampleRate_;
+};
+
+} // namespace engine::audio

@@ -1,0 +1,114 @@
+#include "engine/audio/ClipFile.hpp"
+
+#include "engine/Log.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace engine::audio {
+
+namespace {
+
+struct Decoded {
+    SDL_AudioFormat format;
+    int channels;
+    int rate;
+    const Uint8* bytes;
+    std::size_t size;
+};
+
+// Any SDL sample format and channel count to 16-bit mono or stereo at the same rate.
+bool toClipSamples(const Decoded& in, std::vector<std::int16_t>& out, int& channels) {
+    channels = std::min(in.channels, 2);
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, in.format, static_cast<Uint8>(in.channels), in.rate,
+                          AUDIO_S16SYS, static_cast<Uint8>(channels), in.rate) < 0) {
+        return false;
+    }
+    std::vector<Uint8> work(in.size * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), in.bytes, in.size);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(in.size);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        return false;
+    }
+    const std::size_t size = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : in.size;
+    out.resize(size / sizeof(std::int16_t));
+    std::memcpy(out.data(), work.data(), out.size() * sizeof(std::int16_t));
+    return true;
+}
+
+ClipPtr makeClip(const Decoded& decoded, std::string name, Log& log, const char*& failure) {
+    if (decoded.rate <= 0) {
+        failure = "no sample rate";
+        return nullptr;
+    }
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+    if (!toClipSamples(decoded, samples, channels)) {
+        failure = SDL_GetError();
+        return nullptr;
+    }
+    return AudioClip::fromPcm(std::move(name), std::move(samples), channels, decoded.rate, log);
+}
+
+ClipPtr decodeWav(const std::filesystem::path& file, std::string name, Log& log,
+                  const char*& failure) {
+    SDL_AudioSpec spec;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &size)) {
+        failure = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
+    return makeClip({spec.format, spec.channels, spec.freq, bytes, size}, std::move(name), log,
+                    failure);
+}
+
+ClipPtr decodeVorbis(const std::filesystem::path& file, std::string name, Log& log,
+                     const char*& failure) {
+    int channels = 0;
+    int rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
+    if (frames < 0 || channels <= 0) {
+        failure = "not a readable Ogg Vorbis stream";
+        return nullptr;
+    }
+    struct FreeSamples {
+        void operator()(short* p) const { std::free(p); }
+    };
+    std::unique_ptr<short, FreeSamples> owned(samples);
+    const std::size_t size = static_cast<std::size_t>(frames) *
+                             static_cast<std::size_t>(channels) * sizeof(short);
+    return makeClip({AUDIO_S16SYS, channels, rate, reinterpret_cast<const Uint8*>(samples), size},
+                    std::move(name), log, failure);
+}
+
+} // namespace
+
+ClipPtr decodeClipFile(const std::filesystem::path& file, std::string name, Log& log) {
+    const std::string extension = file.extension().string();
+    const char* failure = "unknown file type (expected .wav or .ogg)";
+    const std::string label = name;
+    ClipPtr clip;
+    if (extension == ".wav") {
+        clip = decodeWav(file, std::move(name), log, failure);
+    } else if (extension == ".ogg") {
+        clip = decodeVorbis(file, std::move(name), log, failure);
+    }
+    if (!clip) {
+        log.warning("audio: cannot read sound " + label + " from " + file.string() + ": " +
+                    failure);
+    }
+    return clip;
+}
+
+} // namespace engine::audio

@@ -1,0 +1,15 @@
+#include "engine/audio/OpenAudioDevice.hpp"
+
+#include "engine/audio/SdlMixerAudioDevice.hpp"
+#include "engine/audio/SilentAudioDevice.hpp"
+
+namespace engine::audio {
+
+std::shared_ptr<AudioDevice> openAudioDevice(Log& log) {
+    if (std::shared_ptr<AudioDevice> mixer = SdlMixerAudioDevice::open(log)) {
+        return mixer;
+    }
+    return std::make_shared<SilentAudioDevice>();
+}
+
+} // namespace engine::audio

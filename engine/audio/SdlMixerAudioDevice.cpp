@@ -1,0 +1,221 @@
+#include "engine/audio/SdlMixerAudioDevice.hpp"
+
+#include "engine/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine::audio {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kFirstChannels = 16;
+constexpr int kMaxChannels = 64;
+constexpr int kStopFadeMs = 15;
+
+// SDL_mixer keeps one mixer per process; a second device would share its channels.
+bool deviceOpen = false;
+
+bool openMixer() {
+    return Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+}
+
+// Opens the mixer on the system's output, else on the dummy driver. Returns false with the
+// audio subsystem released when neither opens; `fellBack` tells which one opened.
+bool openOutput(Log& log, bool& fellBack) {
+    fellBack = false;
+    bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (initialised && openMixer()) {
+        return true;
+    }
+    const std::string reason = SDL_GetError();
+    fellBack = true;
+    if (initialised) {
+        // Restarts the driver even if someone else holds the audio subsystem too.
+        initialised = SDL_AudioInit("dummy") == 0;
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (initialised && openMixer()) {
+        log.info("audio: there is no sound device (" + reason + "); the game plays silently");
+        return true;
+    }
+    log.warning("audio: cannot open any audio output (" + reason + "; dummy driver: " +
+                SDL_GetError() + ")");
+    if (initialised) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return false;
+}
+
+void SDLCALL countMixed(int, void*, int length, void* counter) {
+    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(
+        static_cast<std::uint64_t>(length), std::memory_order_relaxed);
+}
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::open(Log& log) {
+    if (deviceOpen) {
+        log.warning("audio: the mixer is open already; a second device stays silent");
+        return nullptr;
+    }
+    bool fellBack = false;
+    if (!openOutput(log, fellBack)) {
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    deviceOpen = true;
+    return std::unique_ptr<SdlMixerAudioDevice>(
+        new SdlMixerAudioDevice({rate, format, channels}, log));
+}
+
+SdlMixerAudioDevice::SdlMixerAudioDevice(MixerChunks::Format format, Log& log)
+    : format_(format), log_(log), chunks_(format, log),
+      mixed_(std::make_unique<std::atomic<std::uint64_t>[]>(kMaxChannels)) {
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+}
+
+SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+    // Halting also unregisters the counters before their storage goes.
+    Mix_HaltChannel(-1);
+    channels_.clear();
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
+
+void SdlMixerAudioDevice::releaseEnded() {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].clip && !Mix_Playing(static_cast<int>(i))) {
+            channels_[i] = Channel{};
+        }
+    }
+    chunks_.dropUnused();
+}
+
+std::optional<int> SdlMixerAudioDevice::freeChannel() {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (!channels_[i].clip && !Mix_Playing(static_cast<int>(i))) {
+            return static_cast<int>(i);
+        }
+    }
+    if (channels_.size() >= static_cast<std::size_t>(kMaxChannels)) {
+        return std::nullopt;
+    }
+    const int first = static_cast<int>(channels_.size());
+    channels_.resize(
+        static_cast<std::size_t>(Mix_AllocateChannels(std::min(first * 2, kMaxChannels))));
+    return channels_.size() > static_cast<std::size_t>(first) ? std::optional<int>(first)
+                                                              : std::nullopt;
+}
+
+std::optional<int> SdlMixerAudioDevice::channelOf(Voice voice) const {
+    if (!voice) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].voice == voice) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+Voice SdlMixerAudioDevice::play(const ClipPtr& clip, float volume, PlayMode mode) {
+    releaseEnded();
+    Mix_Chunk* chunk = chunks_.chunkFor(clip);
+    if (!chunk) {
+        return {};
+    }
+    const std::optional<int> channel = freeChannel();
+    if (!channel) {
+        if (!warnedFull_) {
+            warnedFull_ = true;
+            log_.warning("audio: all " + std::to_string(kMaxChannels) +
+                         " mixer channels are busy; dropping " + clip->name() +
+                         " (and later sounds like it)");
+        }
+        return {};
+    }
+    // The mixer drops a channel's effects when its sound ends, so the counter goes on again.
+    mixed_[*channel].store(0, std::memory_order_relaxed);
+    Mix_RegisterEffect(*channel, countMixed, nullptr, &mixed_[*channel]);
+    Mix_Volume(*channel, mixerVolume(volume));
+    const bool looping = mode == PlayMode::Loop;
+    if (Mix_PlayChannel(*channel, chunk, looping ? -1 : 0) < 0) {
+        log_.warning("audio: cannot play " + clip->name() + ": " + Mix_GetError());
+        Mix_UnregisterAllEffects(*channel);
+        return {};
+    }
+    const Voice voice{nextVoice_++};
+    channels_[static_cast<std::size_t>(*channel)] = Channel{voice, clip, looping, false};
+    return voice;
+}
+
+void SdlMixerAudioDevice::stop(Voice voice) {
+    const std::optional<int> channel = channelOf(voice);
+    if (!channel) {
+        return;
+    }
+    Channel& state = channels_[static_cast<std::size_t>(*channel)];
+    // A short fade avoids a click; a paused channel would never finish fading.
+    if (state.paused || Mix_FadeOutChannel(*channel, kStopFadeMs) == 0) {
+        Mix_HaltChannel(*channel);
+    }
+    // The clip stays held until the channel falls silent.
+    state.voice = {};
+}
+
+void SdlMixerAudioDevice::pause(Voice voice) {
+    if (const std::optional<int> channel = channelOf(voice)) {
+        Mix_Pause(*channel);
+        channels_[static_cast<std::size_t>(*channel)].paused = true;
+    }
+}
+
+void SdlMixerAudioDevice::resume(Voice voice) {
+    if (const std::optional<int> channel = channelOf(voice)) {
+        Mix_Resume(*channel);
+        channels_[static_cast<std::size_t>(*channel)].paused = false;
+    }
+}
+
+void SdlMixerAudioDevice::setVolume(Voice voice, float volume) {
+    if (const std::optional<int> channel = channelOf(voice)) {
+        Mix_Volume(*channel, mixerVolume(volume));
+    }
+}
+
+bool SdlMixerAudioDevice::isLive(Voice voice) const {
+    const std::optional<int> channel = channelOf(voice);
+    return channel && Mix_Playing(*channel);
+}
+
+double SdlMixerAudioDevice::position(Voice voice) const {
+    const std::optional<int> channel = channelOf(voice);
+    if (!channel || !Mix_Playing(*channel)) {
+        return 0;
+    }
+    const Channel& state = channels_[static_cast<std::size_t>(*channel)];
+    const double bytesPerSecond = static_cast<double>(format_.rate) * format_.bytesPerFrame();
+    const double seconds = mixed_[*channel].load(std::memory_order_relaxed) / bytesPerSecond;
+    const double length = state.clip->length();
+    return state.looping && length > 0 ? std::fmod(seconds, length) : std::min(seconds, length);
+}
+
+} // namespace engine::audio

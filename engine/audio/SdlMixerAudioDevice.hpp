@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/MixerChunks.hpp"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine::audio {
+
+// SDL_mixer on SDL's audio output. Every sound, music too, plays as a chunk on a mixer channel,
+// so each has its own volume and several can fade or mute independently. Only one can be open
+// at a time, because the mixer is one per process.
+class SdlMixerAudioDevice final : public AudioDevice {
+public:
+    // Opens the output SDL chooses (SDL_AUDIODRIVER picks one); when that fails, the dummy
+    // driver, with an info line that the game plays silently. Null when neither opens or a
+    // device is open already.
+    static std::unique_ptr<SdlMixerAudioDevice> open(Log& log);
+    ~SdlMixerAudioDevice() override;
+    SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
+    SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
+
+    Voice play(const ClipPtr& clip, float volume, PlayMode mode) override;
+    void stop(Voice voice) override;
+    void pause(Voice voice) override;
+    void resume(Voice voice) override;
+    void setVolume(Voice voice, float volume) override;
+    bool isLive(Voice voice) const override;
+    double position(Voice voice) const override;
+
+    const MixerChunks::Format& format() const { return format_; }
+
+private:
+    struct Channel {
+        Voice voice;
+        ClipPtr clip;
+        bool looping = false;
+        bool paused = false;
+    };
+
+    SdlMixerAudioDevice(MixerChunks::Format format, Log& log);
+    std::optional<int> channelOf(Voice voice) const;
+    std::optional<int> freeChannel();
+    void releaseEnded();
+
+    MixerChunks::Format format_;
+    Log& log_;
+    MixerChunks chunks_;
+    std::vector<Channel> channels_;
+    // Bytes mixed per channel since its sound started; written on the mixer's thread.
+    std::unique_ptr<std::atomic<std::uint64_t>[]> mixed_;
+    std::uint64_t nextVoice_ = 1;
+    bool warnedFull_ = false;
+};
+
+} // namespace engine::audio

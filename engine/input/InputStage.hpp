@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+
+namespace engine::input {
+
+// First part of the frame: applies the queued input events to the Input service, passes a closed
+// window on to Engine::quit, then lets the PointerHandler service (the UI) react to the pointer.
+class InputStage : public FrameStage {
+public:
+    void run(Engine& engine) override;
+
+private:
+    bool warned_ = false;
+};
+
+} // namespace engine::input

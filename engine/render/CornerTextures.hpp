@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/SdlHandles.hpp"
+
+#include <map>
+
+namespace engine::render {
+
+// White anti-aliased discs, one per pixel radius, whose quarters round the corners of panels.
+class CornerTextures {
+public:
+    void setRenderer(SDL_Renderer* renderer);
+
+    // A 2r x 2r texture with a disc of radius r; null when it cannot be made.
+    SDL_Texture* disc(int radiusPx);
+
+    std::size_t texturesCreated() const { return texturesCreated_; }
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    std::map<int, TexturePtr> discs_;
+    std::size_t texturesCreated_ = 0;
+};
+
+} // namespace engine::render

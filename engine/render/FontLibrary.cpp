@@ -1,0 +1,218 @@
+#include "engine/render/FontLibrary.hpp"
+
+#include "engine/render/SurfaceOps.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace engine::render {
+
+namespace {
+
+constexpr std::size_t kMaxHandles = 64;
+// Noto Color Emoji holds one bitmap size; any request gets its 128-pixel glyphs.
+constexpr int kEmojiNativeSize = 109;
+
+enum FileSlot { kLatin, kLatinBold, kChinese, kEmoji };
+
+std::vector<char> readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* faceName(int slot) {
+    static constexpr const char* kNames[] = {"Latin", "Latin bold", "Chinese", "emoji"};
+    return kNames[slot];
+}
+
+} // namespace
+
+FontPaths FontPaths::system() {
+    const std::filesystem::path fonts = "/usr/share/fonts/truetype";
+    return {fonts / "dejavu/DejaVuSans.ttf", fonts / "dejavu/DejaVuSans-Bold.ttf",
+            fonts / "wqy/wqy-microhei.ttc", fonts / "noto/NotoColorEmoji.ttf"};
+}
+
+FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
+    if (TTF_Init() != 0) {
+        log_.error(std::string("render: SDL_ttf could not start: ") + TTF_GetError());
+    }
+    const std::filesystem::path* sources[] = {&paths.latin, &paths.latinBold, &paths.chinese,
+                                              &paths.emoji};
+    for (int slot = kLatin; slot <= kEmoji; ++slot) {
+        files_[slot].bytes = readAll(*sources[slot]);
+        if (files_[slot].bytes.empty()) {
+            log_.warning(std::string("render: font missing for ") + faceName(slot) +
+                         " text: " + sources[slot]->string() +
+                         "; that text falls back to the other fonts");
+        }
+    }
+    if (files_[kLatinBold].bytes.empty() && !files_[kLatin].bytes.empty()) {
+        files_[kLatinBold].emboldened = true;
+    }
+    files_[kChinese].emboldened = true;
+}
+
+FontLibrary::~FontLibrary() {
+    handles_.clear();
+    TTF_Quit();
+}
+
+bool FontLibrary::available(FontFace face) const {
+    return file(face, false) != nullptr;
+}
+
+const FontLibrary::FontFile* FontLibrary::file(FontFace face, bool bold) const {
+    switch (face) {
+    case FontFace::Latin:
+        if (bold && !files_[kLatinBold].bytes.empty()) {
+            return &files_[kLatinBold];
+        }
+        return files_[kLatin].bytes.empty() ? nullptr : &files_[kLatin];
+    case FontFace::Chinese:
+        return files_[kChinese].bytes.empty() ? nullptr : &files_[kChinese];
+    case FontFace::Emoji:
+        return files_[kEmoji].bytes.empty() ? nullptr : &files_[kEmoji];
+    }
+    return nullptr;
+}
+
+TTF_Font* FontLibrary::handle(FontFace face, int pixelSize, bool bold, int outlinePx) {
+    if (face == FontFace::Emoji) {
+        pixelSize = kEmojiNativeSize;
+        bold = false;
+        outlinePx = 0;
+    }
+    pixelSize = std::max(pixelSize, 1);
+    const HandleKey key{static_cast<int>(face), pixelSize, bold, outlinePx};
+    if (auto found = handles_.find(key); found != handles_.end()) {
+        handleUse_.splice(handleUse_.begin(), handleUse_, found->second.second);
+        return found->second.first.get();
+    }
+    const FontFile* source = file(face, bold);
+    if (!source) {
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
+    FontPtr font(TTF_OpenFontIndexRW(memory, 1, pixelSize, 0));
+    if (!font) {
+        log_.warning(std::string("render: could not open a font: ") + TTF_GetError());
+        return nullptr;
+    }
+    if (bold && source->emboldened) {
+        TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    }
+    if (outlinePx > 0) {
+        TTF_SetFontOutline(font.get(), outlinePx);
+    }
+    if (handles_.size() >= kMaxHandles) {
+        handles_.erase(handleUse_.back());
+        handleUse_.pop_back();
+    }
+    handleUse_.push_front(key);
+    TTF_Font* raw = font.get();
+    handles_.emplace(key, std::make_pair(std::move(font), handleUse_.begin()));
+    return raw;
+}
+
+FontFace FontLibrary::primaryFace() const {
+    for (FontFace face : {FontFace::Latin, FontFace::Chinese, FontFace::Emoji}) {
+        if (available(face)) {
+            return face;
+        }
+    }
+    return FontFace::Latin;
+}
+
+bool FontLibrary::provides(FontFace face, char32_t codePoint) {
+    TTF_Font* font = handle(face, 16, false);
+    return font && TTF_GlyphIsProvided32(font, codePoint) != 0;
+}
+
+FontFace FontLibrary::faceFor(const TextCluster& cluster) {
+    auto& memo = choice_[cluster.wantsEmoji ? 1 : 0];
+    if (auto found = memo.find(cluster.base); found != memo.end()) {
+        return found->second;
+    }
+    FontFace chosen = primaryFace();
+    const FontFace order[2][3] = {{FontFace::Latin, FontFace::Chinese, FontFace::Emoji},
+                                  {FontFace::Emoji, FontFace::Latin, FontFace::Chinese}};
+    for (FontFace face : order[cluster.wantsEmoji ? 1 : 0]) {
+        if (provides(face, cluster.base)) {
+            chosen = face;
+            break;
+        }
+    }
+    memo.emplace(cluster.base, chosen);
+    return chosen;
+}
+
+int FontLibrary::lineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = handle(primaryFace(), pixelSize, bold);
+    return font ? TTF_FontHeight(font) : std::max(pixelSize, 1);
+}
+
+int FontLibrary::lineAscent(int pixelSize, bool bold) {
+    return ascent(primaryFace(), pixelSize, bold);
+}
+
+int FontLibrary::ascent(FontFace face, int pixelSize, bool bold) {
+    if (face == FontFace::Emoji) {
+        // Emoji fill the line box from its top.
+        return lineAscent(pixelSize, bold);
+    }
+    TTF_Font* font = handle(face, pixelSize, bold);
+    return font ? TTF_FontAscent(font) : pixelSize;
+}
+
+double FontLibrary::emojiScale(int pixelSize, bool bold) {
+    TTF_Font* font = handle(FontFace::Emoji, pixelSize, bold);
+    const int native = font ? TTF_FontHeight(font) : 0;
+    return native > 0 ? static_cast<double>(lineHeight(pixelSize, bold)) / native : 1.0;
+}
+
+int FontLibrary::measure(FontFace face, int pixelSize, bool bold, std::string_view utf8) {
+    if (utf8.empty()) {
+        return 0;
+    }
+    TTF_Font* font = handle(face, pixelSize, bold);
+    int width = 0;
+    int height = 0;
+    const std::string text(utf8);
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+        return 0;
+    }
+    if (face == FontFace::Emoji) {
+        return std::max(1, static_cast<int>(std::lround(width * emojiScale(pixelSize, bold))));
+    }
+    return width;
+}
+
+SurfacePtr FontLibrary::render(FontFace face, int pixelSize, bool bold, std::string_view utf8,
+                               SDL_Color color, int outlinePx) {
+    if (utf8.empty()) {
+        return nullptr;
+    }
+    TTF_Font* font = handle(face, pixelSize, bold, outlinePx);
+    if (!font) {
+        return nullptr;
+    }
+    const std::string text(utf8);
+    SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), color));
+    if (!drawn) {
+        return nullptr;
+    }
+    SurfacePtr argb = toArgb(*drawn);
+    if (!argb || face != FontFace::Emoji) {
+        return argb;
+    }
+    const int height = lineHeight(pixelSize, bold);
+    return scaleByArea(*argb, measure(face, pixelSize, bold, utf8), height);
+}
+
+} // namespace engine::render

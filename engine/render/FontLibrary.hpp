@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Log.hpp"
+#include "engine/render/SdlHandles.hpp"
+#include "engine/render/TextShaper.hpp"
+
+#include <array>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::render {
+
+struct FontPaths {
+    std::filesystem::path latin;
+    std::filesystem::path latinBold;
+    std::filesystem::path chinese;
+    std::filesystem::path emoji;
+
+    // DejaVu Sans, WenQuanYi Micro Hei and Noto Color Emoji where Debian installs them.
+    static FontPaths system();
+};
+
+// The font files, read into memory once (drawing never waits on the disk), their sizes opened on
+// demand, and the choice of face per cluster: emoji when asked for, then Latin, then Chinese.
+class FontLibrary final : public TextShaper {
+public:
+    FontLibrary(Log& log, const FontPaths& paths);
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool available(FontFace face) const;
+
+    FontFace faceFor(const TextCluster& cluster) override;
+    int measure(FontFace face, int pixelSize, bool bold, std::string_view utf8) override;
+    int lineHeight(int pixelSize, bool bold) override;
+
+    // Baseline of a line box, from its top.
+    int lineAscent(int pixelSize, bool bold);
+    // Where the baseline of `face` sits in the surfaces `render` makes, from their top.
+    int ascent(FontFace face, int pixelSize, bool bold);
+
+    // `utf8` in one face and colour; outlinePx > 0 draws only the outline, that much wider and
+    // taller on each side. Emoji come scaled to the line height in their own colours.
+    SurfacePtr render(FontFace face, int pixelSize, bool bold, std::string_view utf8,
+                      SDL_Color color, int outlinePx = 0);
+
+private:
+    struct FontFile {
+        std::vector<char> bytes;
+        bool emboldened = false; // bold drawn by the renderer of fonts, for want of a bold file
+    };
+    using HandleKey = std::tuple<int, int, bool, int>; // face, pixel size, bold, outline
+
+    const FontFile* file(FontFace face, bool bold) const;
+    TTF_Font* handle(FontFace face, int pixelSize, bool bold, int outlinePx = 0);
+    FontFace primaryFace() const;
+    bool provides(FontFace face, char32_t codePoint);
+    double emojiScale(int pixelSize, bool bold);
+
+    Log& log_;
+    std::array<FontFile, 4> files_; // latin, latin bold, chinese, emoji
+    std::map<HandleKey, std::pair<FontPtr, std::list<HandleKey>::iterator>> handles_;
+    std::list<HandleKey> handleUse_; // most recent first
+    std::unordered_map<char32_t, FontFace> choice_[2];
+};
+
+} // namespace engine::render

@@ -1,0 +1,363 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/render/CanvasMapping.hpp"
+#include "engine/render/CommandPainter.hpp"
+#include "engine/render/PngWriter.hpp"
+#include "engine/render/SdlHandles.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace engine::render {
+
+namespace {
+
+const Color kBarColor = Color::hex(0x0B0B10);
+constexpr int kMaxPictureSize = 8192;
+
+SDL_Rect wholePixels(RectF r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+            static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+void setDrawColor(SDL_Renderer* renderer, Color c) {
+    SDL_SetRenderDrawColor(renderer, Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b),
+                           Color::toByte(c.a));
+}
+
+} // namespace
+
+struct Renderer::State {
+    explicit State(Log& l) : log(l), text(l), sprites(l), painter(sprites, corners, text) {}
+
+    ~State() {
+        // Textures go before their renderer, the renderer before its window.
+        attach(nullptr);
+        renderer.reset();
+        surface.reset();
+        window.reset();
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    void attach(SDL_Renderer* sdl) {
+        if (sdl) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        }
+        text.setRenderer(sdl);
+        sprites.setRenderer(sdl);
+        corners.setRenderer(sdl);
+    }
+
+    bool makeHeadless(int width, int height) {
+        attach(nullptr);
+        renderer.reset();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                     SDL_PIXELFORMAT_XRGB8888));
+        if (surface) {
+            renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        }
+        if (!renderer) {
+            log.error(std::string("render: could not make an off-screen renderer: ") +
+                      SDL_GetError());
+            return false;
+        }
+        attach(renderer.get());
+        readOutputSize();
+        return true;
+    }
+
+    void readOutputSize() {
+        if (window) {
+            SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+        } else {
+            outputWidth = surface->w;
+            outputHeight = surface->h;
+        }
+        mapping = CanvasMapping::letterbox(outputWidth, outputHeight);
+    }
+
+    // Output pixels per window coordinate (more than one on high-density screens).
+    Vec2 pixelRatio() const {
+        if (!window) {
+            return {1, 1};
+        }
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window.get(), &w, &h);
+        return {w > 0 ? static_cast<float>(outputWidth) / static_cast<float>(w) : 1.0f,
+                h > 0 ? static_cast<float>(outputHeight) / static_cast<float>(h) : 1.0f};
+    }
+
+    void draw(const DrawList& list, Color background, const CanvasMapping& map, int width,
+              int height) {
+        SDL_Renderer* sdl = renderer.get();
+        SDL_RenderSetClipRect(sdl, nullptr);
+        setDrawColor(sdl, kBarColor);
+        SDL_RenderClear(sdl);
+        const SDL_Rect output{0, 0, width, height};
+        SDL_Rect canvas{};
+        const SDL_Rect mapped = wholePixels(map.canvasRect());
+        if (!SDL_IntersectRect(&mapped, &output, &canvas)) {
+            return;
+        }
+        setDrawColor(sdl, background);
+        SDL_RenderFillRect(sdl, &canvas);
+
+        const auto& commands = list.commands();
+        order.resize(commands.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        auto byLayer = [&](std::size_t a, std::size_t b) {
+            return commands[a].layer < commands[b].layer;
+        };
+        if (!std::is_sorted(order.begin(), order.end(), byLayer)) {
+            std::stable_sort(order.begin(), order.end(), byLayer);
+        }
+        std::size_t drawn = 0;
+        std::size_t calls = 0;
+        for (std::size_t index : order) {
+            const DrawCommand& command = commands[index];
+            SDL_Rect clip = canvas;
+            if (command.clip) {
+                const SDL_Rect wanted = wholePixels(map.toOutput(*command.clip));
+                if (!SDL_IntersectRect(&wanted, &canvas, &clip)) {
+                    continue;
+                }
+            }
+            SDL_RenderSetClipRect(sdl, &clip);
+            const int made = painter.paint(sdl, command, map);
+            calls += static_cast<std::size_t>(made);
+            drawn += made > 0 ? 1 : 0;
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+        stats.commandsDrawn = drawn;
+        stats.geometryCalls = calls;
+        stats.texturesCreated =
+            text.texturesCreated() + sprites.texturesCreated() + corners.texturesCreated();
+    }
+
+    bool writeTarget(int width, int height, const std::filesystem::path& file) const {
+        RgbImage image;
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<std::size_t>(width) * height * 3);
+        if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
+                                 image.pixels.data(), width * 3) != 0) {
+            log.warning("render: could not read the frame back for " + file.string() + ": " +
+                        SDL_GetError());
+            return false;
+        }
+        std::string error;
+        if (!writePng(image, file, error)) {
+            log.warning("render: could not write " + file.string() + ": " + error);
+            return false;
+        }
+        return true;
+    }
+
+    Log& log;
+    bool videoStarted = false;
+    WindowPtr window;
+    SurfacePtr surface;
+    RendererPtr renderer;
+    TextRenderer text;
+    SpriteLibrary sprites;
+    CornerTextures corners;
+    CommandPainter painter;
+    CanvasMapping mapping;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    RenderStats stats;
+    std::vector<std::size_t> order;
+    // A window's back buffer is gone after presenting; the last frame is kept to draw it again.
+    DrawList lastList;
+    Color lastBackground = Color::black();
+    bool presented = false;
+};
+
+Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
+                                           const engine::Resources& resources,
+                                           engine::Log& log) {
+    const int width = std::clamp(options.width, 1, kMaxPictureSize);
+    const int height = std::clamp(options.height, 1, kMaxPictureSize);
+    auto state = std::make_unique<State>(log);
+    if (options.headless) {
+        if (!state->makeHeadless(width, height)) {
+            return nullptr;
+        }
+        log.info("render: headless " + std::to_string(width) + "x" + std::to_string(height) +
+                 " with the software renderer");
+    } else {
+        auto noDisplay = [&log](const std::string& why) {
+            log.error("render: no display available (" + why +
+                      "): start with --headless to run without a window");
+        };
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            noDisplay(SDL_GetError());
+            return nullptr;
+        }
+        state->videoStarted = true;
+        state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, width, height,
+                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!state->window) {
+            noDisplay(SDL_GetError());
+            return nullptr;
+        }
+        const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        state->renderer.reset(
+            SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        if (!state->renderer) {
+            state->renderer.reset(
+                SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (!state->renderer) {
+            log.error(std::string("render: could not make a renderer for the window: ") +
+                      SDL_GetError());
+            return nullptr;
+        }
+        state->attach(state->renderer.get());
+        state->readOutputSize();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(state->renderer.get(), &info);
+        log.info("render: window " + std::to_string(state->outputWidth) + "x" +
+                 std::to_string(state->outputHeight) + " with the " +
+                 (info.name ? info.name : "unknown") + " renderer");
+    }
+    const int sprites = state->sprites.addFolder(resources.root() / "sprites");
+    if (sprites > 0) {
+        log.info("render: " + std::to_string(sprites) + " sprites loaded");
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
+}
+
+void Renderer::resize(int width, int height) {
+    State& s = *state_;
+    if (s.window) {
+        s.readOutputSize();
+        return;
+    }
+    if (width <= 0 || height <= 0 || width > kMaxPictureSize || height > kMaxPictureSize) {
+        s.log.warning("render: ignoring a resize to " + std::to_string(width) + "x" +
+                      std::to_string(height));
+        return;
+    }
+    if (width != s.outputWidth || height != s.outputHeight) {
+        s.makeHeadless(width, height);
+    }
+}
+
+int Renderer::outputWidth() const {
+    return state_->outputWidth;
+}
+
+int Renderer::outputHeight() const {
+    return state_->outputHeight;
+}
+
+RectF Renderer::viewport() const {
+    return state_->mapping.canvasRect();
+}
+
+Vec2 Renderer::windowToCanvas(Vec2 windowPoint) const {
+    return state_->mapping.toCanvas(Vec2::scale(windowPoint, state_->pixelRatio()));
+}
+
+Vec2 Renderer::canvasToWindow(Vec2 canvasPoint) const {
+    const Vec2 ratio = state_->pixelRatio();
+    const Vec2 output = state_->mapping.toOutput(canvasPoint);
+    return {output.x / ratio.x, output.y / ratio.y};
+}
+
+void Renderer::render(const DrawList& list, Color background) {
+    State& s = *state_;
+    if (!s.renderer) {
+        return;
+    }
+    s.lastBackground = background;
+    if (s.window) {
+        s.lastList = list;
+        s.presented = false;
+    }
+    s.draw(list, background, s.mapping, s.outputWidth, s.outputHeight);
+    ++s.stats.frames;
+}
+
+void Renderer::present() {
+    if (state_->window && state_->renderer) {
+        SDL_RenderPresent(state_->renderer.get());
+        state_->presented = true;
+    }
+}
+
+bool Renderer::savePng(const std::filesystem::path& file) const {
+    State& s = *state_;
+    if (!s.renderer) {
+        return false;
+    }
+    if (s.window && s.presented) {
+        s.draw(s.lastList, s.lastBackground, s.mapping, s.outputWidth, s.outputHeight);
+    }
+    return s.writeTarget(s.outputWidth, s.outputHeight, file);
+}
+
+bool Renderer::renderRegionPng(const DrawList& list, RectF canvasRegion, int sizePx,
+                               const std::filesystem::path& file) {
+    State& s = *state_;
+    if (sizePx <= 0 || sizePx > kMaxPictureSize || !(canvasRegion.w > 0) ||
+        !(canvasRegion.h > 0)) {
+        s.log.warning("render: no picture of a region of " + std::to_string(canvasRegion.w) +
+                      "x" + std::to_string(canvasRegion.h) + " at " + std::to_string(sizePx) +
+                      " px");
+        return false;
+    }
+    TexturePtr target(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, sizePx, sizePx));
+    if (!target || SDL_SetRenderTarget(s.renderer.get(), target.get()) != 0) {
+        s.log.warning(std::string("render: could not draw off screen for ") + file.string() +
+                      ": " + SDL_GetError());
+        return false;
+    }
+    const RenderStats kept = s.stats;
+    s.draw(list, s.lastBackground, CanvasMapping::region(canvasRegion, sizePx), sizePx, sizePx);
+    const bool written = s.writeTarget(sizePx, sizePx, file);
+    SDL_SetRenderTarget(s.renderer.get(), nullptr);
+    const std::size_t made = s.stats.texturesCreated;
+    s.stats = kept;
+    s.stats.texturesCreated = made;
+    return written;
+}
+
+const RenderStats& Renderer::stats() const {
+    return state_->stats;
+}
+
+TextRenderer& Renderer::text() {
+    return state_->text;
+}
+
+SpriteLibrary& Renderer::sprites() {
+    return state_->sprites;
+}
+
+bool Renderer::headless() const {
+    return !state_->window;
+}
+
+SDL_Window* Renderer::window() const {
+    return state_->window.get();
+}
+
+SDL_Renderer* Renderer::sdlRenderer() const {
+    return state_->renderer.get();
+}
+
+} // namespace engine::render

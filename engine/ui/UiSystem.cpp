@@ -1,0 +1,94 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include "engine/ui/CanvasWalker.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/ScrollRect.hpp"
+
+#include <vector>
+
+namespace engine::ui {
+
+namespace {
+
+bool overlaps(const render::RectF& a, const render::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+} // namespace
+
+void UiSystem::layout() {
+    std::vector<Ref<ScrollRect>> scrolls;
+    CanvasWalker::Options options;
+    options.applyLayoutGroups = true;
+    CanvasWalker(engine_).walk(
+        [&](const UiNode& node) {
+            if (node.scroll) {
+                scrolls.emplace_back(node.scroll);
+            }
+        },
+        options);
+    for (const Ref<ScrollRect>& scroll : scrolls) {
+        if (scroll && !scroll->dragging()) {
+            scroll->clampContent();
+        }
+    }
+}
+
+void UiSystem::processPointer(const input::Input& input) {
+    layout();
+    dispatcher_.process(
+        input, [this](Vec2 p) { return hitTestLaidOut(p); },
+        static_cast<float>(engine_.time().unscaledDeltaTime));
+}
+
+void UiSystem::collect(render::DrawList& list) {
+    CanvasWalker(engine_).walk([&](const UiNode& node) {
+        if (!node.drawsGraphic || !node.graphic) {
+            return;
+        }
+        const render::RectF rect = node.placement.canvasRect();
+        const float rotation = -node.placement.rotation; // draw commands turn clockwise
+        if (node.clip && rotation == 0 && !overlaps(*node.clip, rect)) {
+            return;
+        }
+        render::DrawCommand command{node.layer, rect, rotation, node.clip, {}};
+        if (node.graphic->describe(node.alpha, command)) {
+            list.add(std::move(command));
+        }
+    });
+}
+
+GameObject* UiSystem::hitTest(Vec2 canvasPoint) {
+    layout();
+    return hitTestLaidOut(canvasPoint);
+}
+
+GameObject* UiSystem::hitTestLaidOut(Vec2 canvasPoint) const {
+    GameObject* top = nullptr;
+    CanvasWalker::Options options;
+    options.focus = canvasPoint;
+    CanvasWalker(engine_).walk(
+        [&](const UiNode& node) {
+            if (node.graphic && node.graphic->raycastTarget && node.raycastable &&
+                (!node.clip || node.clip->contains(canvasPoint)) &&
+                node.placement.canvasRect().contains(canvasPoint)) {
+                top = &node.object; // drawn later, so on top
+            }
+        },
+        options);
+    return top;
+}
+
+std::optional<render::RectF> UiSystem::screenRect(const GameObject& object) {
+    if (!object.activeInHierarchy()) {
+        return std::nullopt;
+    }
+    layout();
+    auto placement = placementOf(object);
+    if (!placement) {
+        return std::nullopt;
+    }
+    return placement->canvasRect();
+}
+
+} // namespace engine::ui

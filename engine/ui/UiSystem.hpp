@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "engine/input/PointerHandler.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
+
+#include <optional>
+
+namespace engine::ui {
+
+// The canvas as a whole, a service: lays it out, routes the pointer to it and turns it into draw
+// commands. The render stage calls layout(), then engine.runGui(), then collect().
+class UiSystem : public input::PointerHandler {
+public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // Grid groups place their children, then scroll views pull their content within bounds.
+    void layout();
+    // Presses, clicks, scroll drags and the wheel, against the layout as it is now.
+    void processPointer(const input::Input& input) override;
+    // One command per visible graphic, in draw order, on layer kCanvas + sortingOrder.
+    void collect(render::DrawList& list);
+
+    // The object of the topmost graphic that takes hits at this point (canvas units, y down):
+    // later siblings over earlier, children over parents, higher sorting orders over lower.
+    // Inactive objects, disabled graphics, raycastTarget off, canvas groups that are not
+    // interactable or do not block raycasts, and points outside masks do not count.
+    GameObject* hitTest(Vec2 canvasPoint);
+    // Where the object is drawn (canvas units, y down); nothing when inactive or on no canvas.
+    std::optional<render::RectF> screenRect(const GameObject& object);
+
+private:
+    GameObject* hitTestLaidOut(Vec2 canvasPoint) const;
+
+    Engine& engine_;
+    PointerDispatcher dispatcher_;
+};
+
+} // namespace engine::ui

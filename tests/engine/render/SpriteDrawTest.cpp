@@ -1,0 +1,165 @@
+#include "engine/render/SpriteLibrary.hpp"
+#include "tests/engine/render/RenderTestSupport.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <SDL_image.h>
+#include <fstream>
+#include <functional>
+
+namespace rendertest {
+namespace {
+
+const Rgb kWhite{255, 255, 255};
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kYellow{255, 255, 0};
+
+// Writes a picture whose colour at (x, y) comes from `paint`.
+void writeSprite(const std::filesystem::path& file, int width, int height,
+                 const std::function<Rgb(int, int)>& paint) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = paint(x, y);
+            row[x] = 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) |
+                     (static_cast<std::uint32_t>(c.g) << 8) | static_cast<std::uint32_t>(c.b);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+Rgb quarters(int x, int y, int size) {
+    const bool right = x >= size / 2;
+    const bool bottom = y >= size / 2;
+    return bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed);
+}
+
+class SpriteDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        const auto sprites = folder.path() / "sprites";
+        writeSprite(sprites / "quarters.png", 40, 40, [](int x, int y) { return quarters(x, y, 40); });
+        writeSprite(sprites / "wide.png", 80, 40, [](int, int) { return kBlue; });
+        writeSprite(sprites / "icons" / "frame.png", 30, 30, [](int x, int y) {
+            const bool border = x < 10 || y < 10 || x >= 20 || y >= 20;
+            return border ? kRed : kBlue;
+        });
+        renderer = make(540, 960, folder.path());
+        ASSERT_TRUE(renderer);
+    }
+
+    ImageDraw sprite(const std::string& name) {
+        ImageDraw draw;
+        draw.sprite = name;
+        return draw;
+    }
+
+    Frame drawOne(DrawCommand command) {
+        DrawList list;
+        list.add(std::move(command));
+        return draw(*renderer, list);
+    }
+
+    testkit::TempFolder folder;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(SpriteDrawTest, FolderSpritesAreFoundByNameWithSubfolders) {
+    EXPECT_TRUE(renderer->sprites().contains("quarters"));
+    EXPECT_TRUE(renderer->sprites().contains("icons/frame"));
+    EXPECT_TRUE(log.contains("3 sprites loaded"));
+}
+
+TEST_F(SpriteDrawTest, SpriteIsStretchedOverItsRect) {
+    // Output (100, 100) 200 x 200.
+    const Frame frame = drawOne(image({200, 200, 400, 400}, sprite("quarters")));
+    EXPECT_EQ(frame.at(110, 110), kRed);
+    EXPECT_EQ(frame.at(290, 110), kGreen);
+    EXPECT_EQ(frame.at(110, 290), kBlue);
+    EXPECT_EQ(frame.at(290, 290), kYellow);
+    EXPECT_EQ(frame.inkCount({100, 100, 200, 200}, kWhite, false), 0);
+}
+
+TEST_F(SpriteDrawTest, TintMultipliesColourAndAlpha) {
+    ImageDraw tinted = sprite("quarters");
+    tinted.color = Color{1, 0.5f, 1, 0.5f};
+    const Frame frame = drawOne(image({200, 200, 400, 400}, tinted));
+    // Red at half alpha over white; yellow loses half its green first.
+    EXPECT_TRUE(near(frame.at(110, 110), {255, 128, 128})) << frame.at(110, 110);
+    EXPECT_TRUE(near(frame.at(290, 290), {255, 191, 128})) << frame.at(290, 290);
+}
+
+TEST_F(SpriteDrawTest, PreserveAspectLetterboxesThePictureInsideItsRect) {
+    ImageDraw wide = sprite("wide");
+    wide.preserveAspect = true;
+    const Frame frame = drawOne(image({200, 200, 400, 400}, wide));
+    // 2:1 in a square: 200 x 100 centred, white above and below.
+    EXPECT_EQ(frame.at(200, 120), kWhite);
+    EXPECT_EQ(frame.at(200, 160), kBlue);
+    EXPECT_EQ(frame.at(200, 240), kBlue);
+    EXPECT_EQ(frame.at(200, 280), kWhite);
+}
+
+TEST_F(SpriteDrawTest, NineSliceKeepsBordersAtTheirSize) {
+    ImageDraw framed = sprite("icons/frame");
+    framed.borderLeft = framed.borderTop = framed.borderRight = framed.borderBottom = 10;
+    // Output (100, 100) 200 x 100: 10 canvas units of border are 5 pixels.
+    const Frame frame = drawOne(image({200, 200, 400, 200}, framed));
+    EXPECT_EQ(frame.at(102, 150), kRed);
+    EXPECT_EQ(frame.at(297, 150), kRed);
+    EXPECT_EQ(frame.at(200, 102), kRed);
+    EXPECT_EQ(frame.at(108, 150), kBlue);
+    EXPECT_EQ(frame.at(200, 108), kBlue);
+    EXPECT_EQ(frame.at(200, 150), kBlue);
+}
+
+TEST_F(SpriteDrawTest, RadialFillShowsTheMatchingPartOfThePicture) {
+    ImageDraw fill = sprite("quarters");
+    fill.fillMethod = FillMethod::Radial360;
+    fill.fillOrigin = 2;
+    fill.fillAmount = 0.25f;
+    const Frame frame = drawOne(image({200, 200, 400, 400}, fill));
+    EXPECT_EQ(frame.at(250, 150), kGreen);
+    EXPECT_EQ(frame.at(150, 150), kWhite);
+    EXPECT_EQ(frame.at(150, 250), kWhite);
+    EXPECT_EQ(frame.at(250, 250), kWhite);
+}
+
+TEST_F(SpriteDrawTest, HorizontalFillCutsThePictureNotSquashesIt) {
+    ImageDraw fill = sprite("quarters");
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = 1;
+    fill.fillAmount = 0.5f;
+    const Frame frame = drawOne(image({200, 200, 400, 400}, fill));
+    EXPECT_EQ(frame.at(150, 150), kWhite);
+    EXPECT_EQ(frame.at(210, 150), kGreen);
+    EXPECT_EQ(frame.at(210, 250), kYellow);
+}
+
+TEST_F(SpriteDrawTest, MissingSpriteWarnsOnceAndDrawsItsColour) {
+    ImageDraw missing = sprite("no_such_sprite");
+    missing.color = Color::hex(0x00FF00);
+    for (int i = 0; i < 3; ++i) {
+        const Frame frame = drawOne(image({200, 200, 400, 400}, missing));
+        EXPECT_EQ(frame.at(200, 200), kGreen);
+    }
+    EXPECT_EQ(log.count("sprite 'no_such_sprite' not found"), 1u);
+}
+
+TEST_F(SpriteDrawTest, UnreadablePictureIsReportedAndSkipped) {
+    const auto bad = folder.path() / "broken.png";
+    std::ofstream(bad) << "not a picture";
+    EXPECT_FALSE(renderer->sprites().add("broken", bad));
+    EXPECT_TRUE(log.contains("could not read sprite"));
+    EXPECT_FALSE(renderer->sprites().contains("broken"));
+}
+
+} // namespace
+} // namespace rendertest

@@ -2,7 +2,6 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Guard.hpp"
 #include "engine/Log.hpp"
 
 #include <algorithm>
@@ -60,13 +59,8 @@ float Tween::easedProgress(double loopTime, int loop) const {
 }
 
 void Tween::call(const std::function<void()>& callback, std::string_view what) {
-    if (!callback) {
-        return;
-    }
-    if (log_) {
-        guarded(*log_, what, callback);
-    } else {
-        callback();
+    if (callback) {
+        guard(callback, what);
     }
 }
 
@@ -81,7 +75,7 @@ void Tween::seek(double elapsed) {
     busy_ = true;
     if (!begun_) {
         begun_ = true;
-        call([this] { begin(); }, "tween start");
+        guard([this] { begin(); }, "tween start");
     }
     const double local = std::max(0.0, elapsed_ - options.delay);
     const bool forever = options.loops < 0 && duration_ > 0;
@@ -97,7 +91,7 @@ void Tween::seek(double elapsed) {
     }
     if (done && !dropped()) {
         finished_ = true;
-        call([this] { end(); }, "tween");
+        guard([this] { end(); }, "tween");
         call(options.onComplete, "tween onComplete");
     }
     busy_ = false;
@@ -115,11 +109,11 @@ void Tween::renderLoopsUpTo(double local) {
                    : loops - 1;
     // Each loop passed over ends in full first, so a sequence fires every callback it holds.
     for (; loop_ < loop && !dropped(); ++loop_) {
-        call([this] { render(duration_, loop_); }, "tween");
+        guard([this] { render(duration_, loop_); }, "tween");
     }
     if (!dropped()) {
         const double loopTime = local - duration_ * loop;
-        call([&] { render(std::min(loopTime, duration_), loop); }, "tween");
+        guard([&] { render(std::min(loopTime, duration_), loop); }, "tween");
     }
 }
 
@@ -146,7 +140,7 @@ void Tween::complete() {
 
 void Tween::rewind() {
     if (begun_ && !dropped()) {
-        call([this] { rewindPose(); }, "tween");
+        guard([this] { rewindPose(); }, "tween");
     }
     elapsed_ = 0;
     loop_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Guard.hpp"
 #include "engine/Ref.hpp"
 #include "engine/tween/Ease.hpp"
 
@@ -9,8 +10,7 @@
 
 namespace engine {
 class GameObject;
-class Log;
-} // namespace engine
+}
 
 namespace engine::tween {
 
@@ -19,7 +19,7 @@ using TweenId = std::uint64_t;
 enum class LoopType { Restart, Yoyo };
 
 struct TweenOptions {
-    Ease ease = Ease::OutQuad;
+    Ease ease = Ease::OutQuad; // the usual default of tween libraries: eases into place
     double delay = 0;
     int loops = 1; // -1: forever
     LoopType loopType = LoopType::Restart;
@@ -83,6 +83,15 @@ protected:
     void setDuration(double seconds) { duration_ = seconds; }
     // Runs a callback; an exception is logged and goes no further.
     void call(const std::function<void()>& callback, std::string_view what);
+    // The same for a step of its own, without wrapping it in a std::function.
+    template <class F>
+    void guard(F&& step, std::string_view what) {
+        if (log_) {
+            guarded(*log_, what, std::forward<F>(step));
+        } else {
+            step();
+        }
+    }
 
 private:
     friend class Tweens;

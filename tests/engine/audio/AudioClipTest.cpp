@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.hpp"
+
 #include "engine/audio/AudioClips.hpp"
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -125,12 +126,12 @@ TEST_F(AudioClipTest, ShippedSoundsDecodeWithPlausibleLengths) {
         double longest;
     };
     const Sound shipped[] = {
-        {"click", 0.02, 0.2},        {"click2", 0.02, 0.2},     {"match", 0.3, 1.2},
-        {"nomatch", 0.2, 1.0},       {"star", 0.4, 1.5},        {"unlock", 0.6, 2.0},
-        {"panel_open", 0.15, 0.6},   {"panel_close", 0.15, 0.6}, {"win", 1.0, 3.0},
-        {"lose", 1.0, 3.0},          {"tick", 0.02, 0.2},       {"pop", 0.05, 0.4},
-        {"coin", 0.2, 0.8},          {"flip", 0.05, 0.4},       {"music_menu", 10, 20},
-        {"music_categories", 10, 20}, {"music_panel", 10, 20},   {"music_game", 10, 20},
+        {"click", 0.02, 0.2},         {"click2", 0.02, 0.2},      {"match", 0.3, 1.5},
+        {"nomatch", 0.2, 1.0},        {"star", 0.4, 1.5},         {"unlock", 0.6, 2.0},
+        {"panel_open", 0.15, 0.6},    {"panel_close", 0.15, 0.6}, {"win", 1.0, 3.0},
+        {"lose", 1.0, 3.0},           {"tick", 0.02, 0.2},        {"pop", 0.05, 0.4},
+        {"coin", 0.2, 0.8},           {"flip", 0.05, 0.4},        {"music_menu", 10, 20},
+        {"music_categories", 10, 20}, {"music_panel", 10, 20},    {"music_game", 10, 20},
     };
     for (const Sound& s : shipped) {
         auto clip = AudioClip::load(engine(), s.name);

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.hpp"
+
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -102,13 +103,16 @@ TEST_F(AudioSourceTest, OneShotWhilePausedWaitsForUnPause) {
     EXPECT_TRUE(device->isPaused(lastVoice()));
 }
 
-TEST_F(AudioSourceTest, PlayAfterPauseStartsOverUnpaused) {
+TEST_F(AudioSourceTest, PlayAfterPauseStartsOverAndResumesTheOneShots) {
     auto& s = source(click);
     s.play();
+    s.playOneShot(pop);
+    const Voice shot = lastVoice();
     s.pause();
     s.play();
     EXPECT_TRUE(s.isPlaying());
     EXPECT_FALSE(device->isPaused(lastVoice()));
+    EXPECT_FALSE(device->isPaused(shot)) << "a one-shot must not stay paused for good";
 }
 
 TEST_F(AudioSourceTest, VolumeIsClampedToTheUnitRange) {
@@ -189,8 +193,8 @@ TEST_F(AudioSourceTest, DisablingOrDestroyingStopsTheSound) {
         s.playOneShot(pop);
         end(s);
         t.step();
-        EXPECT_THAT(device->lines(), ElementsAre("loop music 1.00", "oneshot pop 1.00",
-                                                 "stop music", "stop pop"))
+        EXPECT_THAT(device->lines(),
+                    ElementsAre("loop music 1.00", "oneshot pop 1.00", "stop music", "stop pop"))
             << label;
         EXPECT_EQ(device->liveCount(), 0u) << label;
     }

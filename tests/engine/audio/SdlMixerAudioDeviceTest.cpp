@@ -1,6 +1,7 @@
+#include "engine/audio/SdlMixerAudioDevice.hpp"
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
-#include "engine/audio/SdlMixerAudioDevice.hpp"
 #include "engine/audio/SilentAudioDevice.hpp"
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -82,8 +83,8 @@ TEST_F(SdlMixerAudioDeviceTest, DummyDriverPlaysAClipFromMemoryUntilItEnds) {
 TEST_F(SdlMixerAudioDeviceTest, DiskDriverDrainsAtOnceAndCountsThePosition) {
     testkit::TempFolder folder;
     ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "disk"},
-                           {"SDL_DISKAUDIODELAY", "0"},
-                           {"SDL_DISKAUDIOFILE", (folder.path() / "out.raw").string()}});
+                                    {"SDL_DISKAUDIODELAY", "0"},
+                                    {"SDL_DISKAUDIOFILE", (folder.path() / "out.raw").string()}});
     auto device = SdlMixerAudioDevice::open(log());
     ASSERT_TRUE(device);
     // Stereo at another rate than the device's, so it is converted.
@@ -101,8 +102,8 @@ TEST_F(SdlMixerAudioDeviceTest, DiskDriverDrainsAtOnceAndCountsThePosition) {
 TEST_F(SdlMixerAudioDeviceTest, PausedVoiceStaysLiveAndKeepsItsPlace) {
     testkit::TempFolder folder;
     ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "disk"},
-                           {"SDL_DISKAUDIODELAY", "0"},
-                           {"SDL_DISKAUDIOFILE", (folder.path() / "out.raw").string()}});
+                                    {"SDL_DISKAUDIODELAY", "0"},
+                                    {"SDL_DISKAUDIOFILE", (folder.path() / "out.raw").string()}});
     auto device = SdlMixerAudioDevice::open(log());
     ASSERT_TRUE(device);
     auto clip = audiotest::toneClip("tone", 1.0, log());

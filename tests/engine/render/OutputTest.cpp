@@ -161,6 +161,29 @@ INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplayTest, ::testing::Values(nullptr, "x11
                              return std::string(testCase.param ? testCase.param : "unset");
                          });
 
+TEST_F(RenderTest, WindowOnTheOffscreenDriverDrawsAndCapturesAfterPresenting) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    log.setEcho(false);
+    log.setCapture(true);
+    RendererOptions options;
+    options.vsync = false;
+    auto renderer = Renderer::create(options, Resources(), log);
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(renderer->headless());
+    EXPECT_NE(renderer->window(), nullptr);
+    EXPECT_EQ(renderer->outputWidth(), 540);
+    DrawList list;
+    list.add(image({0, 0, 540, 960}, colour(kInk)));
+    renderer->render(list, Color::white());
+    renderer->present();
+    testkit::TempFolder folder;
+    ASSERT_TRUE(renderer->savePng(folder.path() / "window.png"));
+    const auto png = loadPng(folder.path() / "window.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->at(10, 10), rgbOf(kInk));
+    EXPECT_EQ(png->at(400, 10), (Rgb{255, 255, 255}));
+}
+
 TEST_F(RenderTest, HeadlessNeedsNoDisplay) {
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", nullptr);

@@ -1,7 +1,8 @@
+#include "shell/AnimatedButton.hpp"
+
 #include "ShellFixture.hpp"
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/Button.hpp"
-#include "shell/AnimatedButton.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,26 +86,28 @@ std::string pressCaseName(const ::testing::TestParamInfo<PressCase>& param) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, AnimatedButtonPressTest,
-    ::testing::Values(
-        PressCase{"Ready", [](AnimatedButton&, GameObject&) {}, 1},
-        PressCase{"NotInteractable", [](AnimatedButton& b, GameObject&) { b.interactable = false; },
-                  0},
-        PressCase{"Disabled", [](AnimatedButton& b, GameObject&) { b.setEnabled(false); }, 0},
-        PressCase{"CoveredByAnotherButton",
-                  [](AnimatedButton&, GameObject& o) {
-                      GameObject& cover = engine::ui::createUiObject(o.engine(), "Cover", o);
-                      engine::ui::stretch(cover);
-                      cover.addComponent<engine::ui::Image>();
-                      cover.addComponent<engine::ui::Button>();
-                  },
-                  0},
-        PressCase{"TappedOnAChildImage",
-                  [](AnimatedButton&, GameObject& o) {
-                      GameObject& label = engine::ui::createUiObject(o.engine(), "Label", o);
-                      label.addComponent<engine::ui::Image>();
-                      engine::ui::stretch(label);
-                  },
-                  1}),
+    ::testing::Values(PressCase{"Ready", [](AnimatedButton&, GameObject&) {}, 1},
+                      PressCase{"NotInteractable",
+                                [](AnimatedButton& b, GameObject&) { b.interactable = false; }, 0},
+                      PressCase{"Disabled",
+                                [](AnimatedButton& b, GameObject&) { b.setEnabled(false); }, 0},
+                      PressCase{"CoveredByAnotherButton",
+                                [](AnimatedButton&, GameObject& o) {
+                                    GameObject& cover =
+                                        engine::ui::createUiObject(o.engine(), "Cover", o);
+                                    engine::ui::stretch(cover);
+                                    cover.addComponent<engine::ui::Image>();
+                                    cover.addComponent<engine::ui::Button>();
+                                },
+                                0},
+                      PressCase{"TappedOnAChildImage",
+                                [](AnimatedButton&, GameObject& o) {
+                                    GameObject& label =
+                                        engine::ui::createUiObject(o.engine(), "Label", o);
+                                    label.addComponent<engine::ui::Image>();
+                                    engine::ui::stretch(label);
+                                },
+                                1}),
     pressCaseName);
 
 TEST_F(AnimatedButtonTest, PressOfAnInactiveButtonDoesNothing) {

@@ -1,7 +1,8 @@
+#include "shell/Popup.hpp"
+
 #include "ShellFixture.hpp"
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "shell/Popup.hpp"
 #include "shell/PopupOpener.hpp"
 
 #include <gtest/gtest.h>

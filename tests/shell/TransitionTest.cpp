@@ -1,6 +1,7 @@
+#include "shell/Transition.hpp"
+
 #include "ShellFixture.hpp"
 #include "shell/SceneTransition.hpp"
-#include "shell/Transition.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioClips.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
@@ -61,7 +62,9 @@ Presentation::Presentation(engine::Engine& engine,
     : engine_(engine), renderer_(std::move(renderer)), headless_(headless) {
     ui_ = &engine::ui::installUi(engine_);
     engine::tween::install(engine_);
-    engine_.services().set(engine::audio::openAudioDevice(engine_.log()));
+    engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(engine_.log()));
+    // Every sound is small: decoded once here, so that no scene waits on the disk for one.
+    engine::audio::AudioClips::of(engine_).preloadAll();
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
 }

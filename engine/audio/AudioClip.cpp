@@ -12,12 +12,13 @@ ClipPtr AudioClip::load(Engine& engine, std::string_view name) {
 ClipPtr AudioClip::fromPcm(std::string name, std::vector<std::int16_t> interleaved, int channels,
                            int sampleRate, Log& log) {
     if ((channels != 1 && channels != 2) || sampleRate <= 0) {
-        log.warning("audio: clip " + name + " has " + std::to_string(channels) +
-                    " channels at " + std::to_string(sampleRate) +
+        log.warning("audio: clip " + name + " has " + std::to_string(channels) + " channels at " +
+                    std::to_string(sampleRate) +
                     " Hz; only mono or stereo at a positive rate can play");
         return nullptr;
     }
-    interleaved.resize(interleaved.size() - interleaved.size() % static_cast<std::size_t>(channels));
+    interleaved.resize(interleaved.size() -
+                       interleaved.size() % static_cast<std::size_t>(channels));
     return std::make_shared<const AudioClip>(Key{}, std::move(name), std::move(interleaved),
                                              channels, sampleRate);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::audio {
@@ -19,6 +20,11 @@ enum class PlayMode {
     // Fire-and-forget effect: plays once; a device may drop it first when it runs out of room.
     OneShot,
 };
+
+// A volume brought into 0..1; NaN becomes silence.
+inline float unitVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
+}
 
 // Where sounds are played: the SDL_mixer device, a silent one, or the recording fake in tests.
 // Register it as `engine.services().set<AudioDevice>(device)` (with the explicit type, so that

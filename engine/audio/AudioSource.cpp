@@ -3,8 +3,6 @@
 #include "engine/Engine.hpp"
 #include "engine/audio/SilentAudioDevice.hpp"
 
-#include <algorithm>
-
 namespace engine::audio {
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -33,8 +31,7 @@ const AudioDevice* AudioSource::existingDevice() const {
 }
 
 float AudioSource::clampedVolume() const {
-    // Also turns NaN into silence.
-    return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
+    return unitVolume(volume);
 }
 
 void AudioSource::applyVolume(AudioDevice& output) {
@@ -55,11 +52,16 @@ void AudioSource::play() {
     AudioDevice* output = device();
     if (voice_) {
         output->stop(voice_);
+        voice_ = {};
     }
-    paused_ = false;
-    appliedVolume_ = clampedVolume();
-    voice_ = clip ? output->play(clip, appliedVolume_, loop ? PlayMode::Loop : PlayMode::Once)
-                  : Voice{};
+    if (paused_) {
+        unPause();
+    }
+    // Brings the one-shots up to date too.
+    applyVolume(*output);
+    if (clip) {
+        voice_ = output->play(clip, appliedVolume_, loop ? PlayMode::Loop : PlayMode::Once);
+    }
 }
 
 void AudioSource::stop() {
@@ -110,8 +112,8 @@ void AudioSource::playOneShot(ClipPtr oneShotClip, float volumeScale) {
     }
     AudioDevice* output = device();
     const float scale = volumeScale > 0 ? volumeScale : 0.0f;
-    const Voice shot = output->play(oneShotClip, std::min(clampedVolume() * scale, 1.0f),
-                                    PlayMode::OneShot);
+    const Voice shot =
+        output->play(oneShotClip, unitVolume(clampedVolume() * scale), PlayMode::OneShot);
     if (!shot) {
         return;
     }

@@ -27,7 +27,7 @@ public:
 
     static void declareOperations(OperationTable& table);
 
-    // Starts `clip` from the beginning, replacing what play() started before.
+    // Starts `clip` from the beginning, replacing what play() started before; ends a pause.
     void play();
     // Stops the clip and the one-shots.
     void stop();

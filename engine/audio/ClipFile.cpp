@@ -26,9 +26,13 @@ struct Decoded {
 // Any SDL sample format and channel count to 16-bit mono or stereo at the same rate.
 bool toClipSamples(const Decoded& in, std::vector<std::int16_t>& out, int& channels) {
     channels = std::min(in.channels, 2);
+    if (in.size == 0) {
+        out.clear();
+        return true;
+    }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, in.format, static_cast<Uint8>(in.channels), in.rate,
-                          AUDIO_S16SYS, static_cast<Uint8>(channels), in.rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, in.format, static_cast<Uint8>(in.channels), in.rate, AUDIO_S16SYS,
+                          static_cast<Uint8>(channels), in.rate) < 0) {
         return false;
     }
     std::vector<Uint8> work(in.size * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
@@ -86,8 +90,8 @@ ClipPtr decodeVorbis(const std::filesystem::path& file, std::string name, Log& l
         void operator()(short* p) const { std::free(p); }
     };
     std::unique_ptr<short, FreeSamples> owned(samples);
-    const std::size_t size = static_cast<std::size_t>(frames) *
-                             static_cast<std::size_t>(channels) * sizeof(short);
+    const std::size_t size =
+        static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * sizeof(short);
     return makeClip({AUDIO_S16SYS, channels, rate, reinterpret_cast<const Uint8*>(samples), size},
                     std::move(name), log, failure);
 }

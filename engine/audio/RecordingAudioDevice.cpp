@@ -1,6 +1,5 @@
 #include "engine/audio/RecordingAudioDevice.hpp"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace engine::audio {
@@ -48,7 +47,7 @@ Voice RecordingAudioDevice::play(const ClipPtr& clip, float volume, PlayMode mod
         return {};
     }
     const Voice voice{nextId_++};
-    voices_[voice.id] = State{clip, std::clamp(volume, 0.0f, 1.0f), mode};
+    voices_[voice.id] = State{clip, unitVolume(volume), mode};
     record(AudioEvent::Kind::Play, voice);
     return voice;
 }
@@ -76,7 +75,7 @@ void RecordingAudioDevice::resume(Voice voice) {
 
 void RecordingAudioDevice::setVolume(Voice voice, float volume) {
     if (auto found = voices_.find(voice.id); found != voices_.end()) {
-        found->second.volume = std::clamp(volume, 0.0f, 1.0f);
+        found->second.volume = unitVolume(volume);
         record(AudioEvent::Kind::Volume, voice);
     }
 }
@@ -96,7 +95,8 @@ std::vector<std::string> RecordingAudioDevice::lines() const {
 }
 
 void RecordingAudioDevice::finish(std::string_view clipName) {
-    std::erase_if(voices_, [&](const auto& entry) { return entry.second.clip->name() == clipName; });
+    std::erase_if(voices_,
+                  [&](const auto& entry) { return entry.second.clip->name() == clipName; });
 }
 
 void RecordingAudioDevice::setPosition(Voice voice, double seconds) {

@@ -46,8 +46,8 @@ bool openOutput(Log& log, bool& fellBack) {
         log.info("audio: there is no sound device (" + reason + "); the game plays silently");
         return true;
     }
-    log.warning("audio: cannot open any audio output (" + reason + "; dummy driver: " +
-                SDL_GetError() + ")");
+    log.warning("audio: cannot open any audio output (" + reason +
+                "; dummy driver: " + SDL_GetError() + ")");
     if (initialised) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -55,12 +55,12 @@ bool openOutput(Log& log, bool& fellBack) {
 }
 
 void SDLCALL countMixed(int, void*, int length, void* counter) {
-    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(
-        static_cast<std::uint64_t>(length), std::memory_order_relaxed);
+    static_cast<std::atomic<std::uint64_t>*>(counter)->fetch_add(static_cast<std::uint64_t>(length),
+                                                                 std::memory_order_relaxed);
 }
 
 int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(unitVolume(volume) * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -183,8 +183,12 @@ void SdlMixerAudioDevice::stop(Voice voice) {
 
 void SdlMixerAudioDevice::pause(Voice voice) {
     if (const std::optional<int> channel = channelOf(voice)) {
-        Mix_Pause(*channel);
-        channels_[static_cast<std::size_t>(*channel)].paused = true;
+        Channel& state = channels_[static_cast<std::size_t>(*channel)];
+        if (!state.paused) {
+            Mix_Pause(*channel);
+            state.paused = true;
+            state.heldBytes = mixed_[*channel].load(std::memory_order_relaxed);
+        }
     }
 }
 
@@ -213,7 +217,9 @@ double SdlMixerAudioDevice::position(Voice voice) const {
     }
     const Channel& state = channels_[static_cast<std::size_t>(*channel)];
     const double bytesPerSecond = static_cast<double>(format_.rate) * format_.bytesPerFrame();
-    const double seconds = mixed_[*channel].load(std::memory_order_relaxed) / bytesPerSecond;
+    const std::uint64_t bytes =
+        state.paused ? state.heldBytes : mixed_[*channel].load(std::memory_order_relaxed);
+    const double seconds = static_cast<double>(bytes) / bytesPerSecond;
     const double length = state.clip->length();
     return state.looping && length > 0 ? std::fmod(seconds, length) : std::min(seconds, length);
 }

@@ -29,6 +29,7 @@ public:
     void resume(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     bool isLive(Voice voice) const override;
+    // Seconds mixed so far: ahead of what is heard by at most one mixer buffer (23 ms).
     double position(Voice voice) const override;
 
     const MixerChunks::Format& format() const { return format_; }
@@ -39,6 +40,9 @@ private:
         ClipPtr clip;
         bool looping = false;
         bool paused = false;
+        // Bytes mixed when paused: a mix pass under way may still add one buffer after the
+        // pause, and a paused position should not move.
+        std::uint64_t heldBytes = 0;
     };
 
     SdlMixerAudioDevice(MixerChunks::Format format, Log& log);

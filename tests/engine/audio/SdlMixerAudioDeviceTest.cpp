@@ -71,7 +71,7 @@ TEST_F(SdlMixerAudioDeviceTest, DummyDriverPlaysAClipFromMemoryUntilItEnds) {
     auto device = SdlMixerAudioDevice::open(log());
     ASSERT_TRUE(device);
     EXPECT_GT(device->format().rate, 0);
-    auto clip = audiotest::toneClip("beep", 0.5, log());
+    auto clip = audiotest::toneClip("beep", 1.0, log());
     const auto voice = device->play(clip, 0.5f, PlayMode::Once);
     ASSERT_TRUE(voice);
     EXPECT_TRUE(device->isLive(voice));
@@ -182,7 +182,7 @@ TEST_F(SdlMixerAudioDeviceTest, SourceIsPlayingFollowsTheRealMixer) {
     ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "dummy"}});
     engine().services().set<AudioDevice>(engine::audio::openAudioDevice(log()));
     auto& source = engine().createObject("Speaker").addComponent<engine::audio::AudioSource>();
-    source.clip = audiotest::toneClip("chime", 0.3, log());
+    source.clip = audiotest::toneClip("chime", 1.0, log());
     source.play();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_TRUE(eventually([&] { return !source.isPlaying(); }));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// What an operator may change without a new build: addresses and identifiers, read from
+// assets/settings.json (or --settings FILE). Anything missing or malformed takes the default
+// written here, with one log line.
+struct Settings {
+    // Store page of this game, used when sharing and as the fallback store address.
+    std::string storeUrl = "https://play.google.com/store/apps/details?id=com.partygame.haveyouever";
+    // Where the remote configuration document is fetched; empty: no remote configuration.
+    std::string remoteConfigUrl;
+    // Minimum seconds between two fetches of the remote configuration.
+    double remoteConfigMinimumIntervalSeconds = 3600;
+    double remoteConfigTimeoutSeconds = 5;
+    // Ad units by role ("banner", "interstitial", "rewarded"), production and test.
+    std::map<std::string, std::string> adUnits;
+    std::map<std::string, std::string> testAdUnits;
+    // Where analytics events are uploaded; empty: they stay in the data folder.
+    std::string analyticsEndpoint;
+
+    static Settings load(const std::filesystem::path& file, engine::Log& log);
+};
+
+} // namespace platform

@@ -7,6 +7,7 @@
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/LaunchInfo.hpp"
 
 #include <iostream>
 
@@ -66,6 +67,7 @@ int run(const Options& options) {
         std::cerr << "partygame: no scene named " << scene << "\n";
         return 2;
     }
+    engine.services().set(std::make_shared<platform::LaunchInfo>(platform::LaunchInfo{scene}));
     engine.log().info("partygame " PARTYGAME_VERSION " starting scene " + scene);
     engine.loadScene(scene);
 

@@ -75,7 +75,10 @@ int run(const Options& options) {
     if (script) {
         driver = std::make_unique<ScriptDriver>(
             engine, std::move(*script),
-            [&](const std::filesystem::path& file) { return presentation->screenshot(file); });
+            [&](const std::filesystem::path& file) { return presentation->screenshot(file); },
+            [&](const engine::GameObject& object, const std::filesystem::path& file) {
+                return presentation->screenshotObject(object, 512, file);
+            });
     }
 
     engine::Clock clock(options.headless);

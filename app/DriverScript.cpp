@@ -28,6 +28,7 @@ const std::map<std::string, Needs>& grammar() {
         {"quit", Needs::Nothing},
         {"drag", Needs::TwoPoints},
         {"wheel", Needs::Signed},
+        {"shot-of", Needs::NameAndText},
     };
     return commands;
 }

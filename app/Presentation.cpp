@@ -62,7 +62,8 @@ Presentation::Presentation(engine::Engine& engine,
     : engine_(engine), renderer_(std::move(renderer)), headless_(headless) {
     ui_ = &engine::ui::installUi(engine_);
     engine::tween::install(engine_);
-    engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(engine_.log()));
+    engine_.services().set<engine::audio::AudioDevice>(
+        engine::audio::openAudioDevice(engine_.log()));
     // Every sound is small: decoded once here, so that no scene waits on the disk for one.
     engine::audio::AudioClips::of(engine_).preloadAll();
     stage_ = std::make_unique<RenderStage>(*this);
@@ -91,6 +92,19 @@ bool Presentation::screenshot(const std::filesystem::path& file) {
         std::filesystem::create_directories(file.parent_path(), ec);
     }
     return renderer_->savePng(file);
+}
+
+bool Presentation::screenshotObject(const engine::GameObject& object, int sizePx,
+                                    const std::filesystem::path& file) {
+    ui_->layout();
+    std::optional<engine::render::RectF> rect = ui_->screenRect(object);
+    if (!rect) {
+        engine_.log().warning("picture of " + object.name() + ": it is not on the canvas");
+        return false;
+    }
+    list_.clear();
+    ui_->collect(list_);
+    return renderer_->renderRegionPng(list_, *rect, sizePx, file);
 }
 
 void Presentation::pumpEvents() {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 namespace render {
 class Renderer;
 }
@@ -33,6 +34,10 @@ public:
     void pumpEvents();
     // Draws the current state and writes it as PNG.
     bool screenshot(const std::filesystem::path& file);
+    // One object as it shows on the canvas, fitted into a square picture of sizePx (the share
+    // picture).
+    bool screenshotObject(const engine::GameObject& object, int sizePx,
+                          const std::filesystem::path& file);
     // The canvas as it is now, drawn.
     void renderNow();
 

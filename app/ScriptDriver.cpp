@@ -83,8 +83,10 @@ nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
 
 } // namespace
 
-ScriptDriver::ScriptDriver(engine::Engine& engine, DriverScript script, Screenshot screenshot)
-    : engine_(engine), script_(std::move(script)), screenshot_(std::move(screenshot)) {
+ScriptDriver::ScriptDriver(engine::Engine& engine, DriverScript script, Screenshot screenshot,
+                           ObjectShot objectShot)
+    : engine_(engine), script_(std::move(script)), screenshot_(std::move(screenshot)),
+      objectShot_(std::move(objectShot)) {
     engine_.log().setListener(
         [this](const engine::LogLine& line) { logLines_.push_back(line.text); });
 }
@@ -265,6 +267,15 @@ bool ScriptDriver::run(const DriverCommand& command) {
     }
     if (word == "shot") {
         return (screenshot_ && screenshot_(arg)) || fail(command, "the picture was not written");
+    }
+    if (word == "shot-of") {
+        auto space = arg.find(' ');
+        GameObject* object = findNamed(engine_, arg.substr(0, space));
+        if (!object) {
+            return fail(command, "no active object of that name");
+        }
+        return (objectShot_ && objectShot_(*object, arg.substr(space + 1))) ||
+               fail(command, "the picture was not written");
     }
     if (word == "dump") {
         return dump(arg) || fail(command, "the dump was not written");

@@ -22,8 +22,10 @@ namespace app {
 class ScriptDriver {
 public:
     using Screenshot = std::function<bool(const std::filesystem::path&)>;
+    using ObjectShot = std::function<bool(const engine::GameObject&, const std::filesystem::path&)>;
 
-    ScriptDriver(engine::Engine& engine, DriverScript script, Screenshot screenshot);
+    ScriptDriver(engine::Engine& engine, DriverScript script, Screenshot screenshot,
+                 ObjectShot objectShot = {});
     ~ScriptDriver();
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
@@ -52,6 +54,7 @@ private:
     engine::Engine& engine_;
     DriverScript script_;
     Screenshot screenshot_;
+    ObjectShot objectShot_;
     std::size_t next_ = 0;
     int framesToRun_ = 0;
     std::deque<std::vector<engine::input::InputEvent>> batches_;

@@ -77,9 +77,8 @@ DrawList galleryList() {
         ImageDraw picture;
         picture.sprite = "tile" + std::to_string(i % 4);
         picture.preserveAspect = true;
-        list.add(command({60.0f + static_cast<float>(i % 10) * 100, 1650.0f +
-                              static_cast<float>(i / 10) * 100,
-                          90, 90},
+        list.add(command({60.0f + static_cast<float>(i % 10) * 100,
+                          1650.0f + static_cast<float>(i / 10) * 100, 90, 90},
                          picture, layers::kCanvas + 1));
     }
     for (int i = 0; i < 4; ++i) {

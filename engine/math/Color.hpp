@@ -33,7 +33,11 @@ struct Color {
     }
     friend bool operator==(const Color&, const Color&) = default;
 
+    // NaN reads as 0: a broken value must not become undefined arithmetic.
     static std::uint8_t toByte(float v) {
+        if (!(v == v)) {
+            return 0;
+        }
         return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
 };

@@ -19,7 +19,11 @@ float alignFactor(VAlign align) {
 int CommandPainter::paint(SDL_Renderer* renderer, const DrawCommand& command,
                           const CanvasMapping& mapping) {
     const RectF rect = mapping.toOutput(command.rect);
-    if (!(rect.w > 0) || !(rect.h > 0)) {
+    // Rects far off any screen are bad values, not drawing: pixel maths would overflow.
+    constexpr float kFar = 1e6f;
+    const bool sane =
+        std::abs(rect.x) < kFar && std::abs(rect.y) < kFar && rect.w < kFar && rect.h < kFar;
+    if (!sane || !(rect.w > 0) || !(rect.h > 0)) {
         return 0;
     }
     const float degrees = std::isfinite(command.rotation) ? command.rotation : 0.0f;
@@ -29,8 +33,8 @@ int CommandPainter::paint(SDL_Renderer* renderer, const DrawCommand& command,
     return paintText(renderer, std::get<TextDraw>(command.what), rect, mapping.scale, degrees);
 }
 
-int CommandPainter::paintText(SDL_Renderer* renderer, const TextDraw& text, RectF rect,
-                              float scale, float degrees) {
+int CommandPainter::paintText(SDL_Renderer* renderer, const TextDraw& text, RectF rect, float scale,
+                              float degrees) {
     if (text.color.a <= 0) {
         return 0;
     }

@@ -10,8 +10,9 @@ namespace engine::render {
 // Draws one command of a draw list through a canvas mapping.
 class CommandPainter {
 public:
-    CommandPainter(SpriteLibrary& sprites, CornerTextures& corners, TextRenderer& text)
-        : images_(sprites, corners), text_(text) {}
+    CommandPainter(SpriteLibrary& sprites, CornerTextures& corners, TextRenderer& text,
+                   ScratchTarget& scratch)
+        : images_(sprites, corners), text_(text), batch_(scratch) {}
 
     // Returns the number of geometry calls it made.
     int paint(SDL_Renderer* renderer, const DrawCommand& command, const CanvasMapping& mapping);

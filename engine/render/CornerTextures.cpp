@@ -20,8 +20,9 @@ SurfacePtr drawDisc(int radius) {
     }
     const float r2 = static_cast<float>(radius) * static_cast<float>(radius);
     for (int y = 0; y < side; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < side; ++x) {
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy) {

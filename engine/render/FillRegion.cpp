@@ -73,8 +73,8 @@ bool fillsWhole(FillMethod method, float amount) {
     return method == FillMethod::None || amount >= 1;
 }
 
-std::vector<Polygon> fillRegion(FillMethod method, float amount, FillOrigin origin,
-                                bool clockwise, RectF rect, bool snap) {
+std::vector<Polygon> fillRegion(FillMethod method, float amount, FillOrigin origin, bool clockwise,
+                                RectF rect, bool snap) {
     const float x0 = rect.x;
     const float y0 = rect.y;
     const float x1 = rect.x + rect.w;

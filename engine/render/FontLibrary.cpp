@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace engine::render {
@@ -12,17 +11,23 @@ namespace engine::render {
 namespace {
 
 constexpr std::size_t kMaxHandles = 64;
+constexpr std::size_t kMaxEmojiRuns = 256;
 // Noto Color Emoji holds one bitmap size; any request gets its 128-pixel glyphs.
 constexpr int kEmojiNativeSize = 109;
 
 enum FileSlot { kLatin, kLatinBold, kChinese, kEmoji };
 
 std::vector<char> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return {};
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return {};
+    }
+    return bytes;
 }
 
 const char* faceName(int slot) {
@@ -47,9 +52,8 @@ FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
     for (int slot = kLatin; slot <= kEmoji; ++slot) {
         files_[slot].bytes = readAll(*sources[slot]);
         if (files_[slot].bytes.empty()) {
-            log_.warning(std::string("render: font missing for ") + faceName(slot) +
-                         " text: " + sources[slot]->string() +
-                         "; that text falls back to the other fonts");
+            log_.warning(std::string("render: font missing for ") + faceName(slot) + " text: " +
+                         sources[slot]->string() + "; that text falls back to the other fonts");
         }
     }
     if (files_[kLatinBold].bytes.empty() && !files_[kLatin].bytes.empty()) {
@@ -98,7 +102,8 @@ TTF_Font* FontLibrary::handle(FontFace face, int pixelSize, bool bold, int outli
     if (!source) {
         return nullptr;
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
+    SDL_RWops* memory =
+        SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
     FontPtr font(TTF_OpenFontIndexRW(memory, 1, pixelSize, 0));
     if (!font) {
         log_.warning(std::string("render: could not open a font: ") + TTF_GetError());
@@ -198,11 +203,18 @@ SurfacePtr FontLibrary::render(FontFace face, int pixelSize, bool bold, std::str
     if (utf8.empty()) {
         return nullptr;
     }
+    const int height = lineHeight(pixelSize, bold);
+    std::pair<std::string, int> emojiKey{std::string(utf8), height};
+    if (face == FontFace::Emoji) {
+        if (auto found = emojiRuns_.find(emojiKey); found != emojiRuns_.end()) {
+            return SurfacePtr(SDL_DuplicateSurface(found->second.get()));
+        }
+    }
     TTF_Font* font = handle(face, pixelSize, bold, outlinePx);
     if (!font) {
         return nullptr;
     }
-    const std::string text(utf8);
+    const std::string& text = emojiKey.first;
     SurfacePtr drawn(TTF_RenderUTF8_Blended(font, text.c_str(), color));
     if (!drawn) {
         return nullptr;
@@ -211,8 +223,14 @@ SurfacePtr FontLibrary::render(FontFace face, int pixelSize, bool bold, std::str
     if (!argb || face != FontFace::Emoji) {
         return argb;
     }
-    const int height = lineHeight(pixelSize, bold);
-    return scaleByArea(*argb, measure(face, pixelSize, bold, utf8), height);
+    SurfacePtr scaled = scaleByArea(*argb, measure(face, pixelSize, bold, utf8), height);
+    if (scaled) {
+        if (emojiRuns_.size() >= kMaxEmojiRuns) {
+            emojiRuns_.clear();
+        }
+        emojiRuns_.emplace(std::move(emojiKey), SurfacePtr(SDL_DuplicateSurface(scaled.get())));
+    }
+    return scaled;
 }
 
 } // namespace engine::render

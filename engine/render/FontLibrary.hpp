@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,8 @@ private:
     std::map<HandleKey, std::pair<FontPtr, std::list<HandleKey>::iterator>> handles_;
     std::list<HandleKey> handleUse_; // most recent first
     std::unordered_map<char32_t, FontFace> choice_[2];
+    // Scaled emoji runs by text and height: scaling the 128-pixel bitmaps is most of their cost.
+    std::map<std::pair<std::string, int>, SurfacePtr> emojiRuns_;
 };
 
 } // namespace engine::render

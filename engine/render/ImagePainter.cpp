@@ -67,10 +67,10 @@ std::vector<Patch> nineSlice(RectF dst, Borders px, Borders uv, bool cornersOnly
                 continue;
             }
             const bool corner = row != 1 && column != 1;
-            patches.push_back({piece,
-                               {us[column], vs[row], us[column + 1] - us[column],
-                                vs[row + 1] - vs[row]},
-                               corner || !cornersOnly});
+            patches.push_back(
+                {piece,
+                 {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
+                 corner || !cornersOnly});
         }
     }
     return patches;
@@ -110,7 +110,8 @@ SDL_Color toSdl(Color c) {
 
 int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF rect, float scale,
                         float degrees, GeometryBatch& batch) {
-    const float amount = std::isnan(image.fillAmount) ? 0.0f : std::clamp(image.fillAmount, 0.0f, 1.0f);
+    const float amount =
+        std::isnan(image.fillAmount) ? 0.0f : std::clamp(image.fillAmount, 0.0f, 1.0f);
     const bool whole = fillsWhole(image.fillMethod, amount);
     if ((!whole && amount <= 0) || image.color.a <= 0) {
         return 0;
@@ -135,8 +136,8 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
         const Borders source{image.borderLeft, image.borderTop, image.borderRight,
                              image.borderBottom};
         if (source.left + source.top + source.right + source.bottom > 0) {
-            Borders px = fitBorders({source.left * scale, source.top * scale,
-                                     source.right * scale, source.bottom * scale},
+            Borders px = fitBorders({source.left * scale, source.top * scale, source.right * scale,
+                                     source.bottom * scale},
                                     drawn);
             if (snap) {
                 px = {std::round(px.left), std::round(px.top), std::round(px.right),
@@ -144,16 +145,16 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
             }
             const auto w = static_cast<float>(sprite->width);
             const auto h = static_cast<float>(sprite->height);
-            patches = nineSlice(drawn, px,
-                                {source.left / w, source.top / h, source.right / w,
-                                 source.bottom / h},
-                                false);
+            patches = nineSlice(
+                drawn, px, {source.left / w, source.top / h, source.right / w, source.bottom / h},
+                false);
         } else {
             patches.push_back({drawn, {0, 0, 1, 1}, true});
         }
     } else if (image.cornerRadius > 0) {
         const float limit = std::floor(std::min(drawn.w, drawn.h) / 2);
-        const int radius = static_cast<int>(std::min(std::round(image.cornerRadius * scale), limit));
+        const int radius =
+            static_cast<int>(std::min(std::round(image.cornerRadius * scale), limit));
         texture = corners_.disc(radius);
         if (texture) {
             const auto r = static_cast<float>(radius);
@@ -165,13 +166,14 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
     }
 
     batch.begin(texture, toSdl(image.color), rect.centre(), degrees);
-    const std::vector<Polygon> region = whole ? std::vector<Polygon>{}
-                                              : fillRegion(image.fillMethod, amount,
-                                                           image.fillOrigin, image.fillClockwise,
-                                                           drawn, snap);
+    batch.setOpaqueTexture(sprite && sprite->opaque);
+    const std::vector<Polygon> region = whole
+                                            ? std::vector<Polygon>{}
+                                            : fillRegion(image.fillMethod, amount, image.fillOrigin,
+                                                         image.fillClockwise, drawn, snap);
     // Straight cuts stay rectangles, which the software renderer copies fastest.
-    const bool straightCut = image.fillMethod == FillMethod::Horizontal ||
-                             image.fillMethod == FillMethod::Vertical;
+    const bool straightCut =
+        image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical;
     for (const Patch& patch : patches) {
         if (whole) {
             batch.addQuad(patch.dst, patch.uv, patch.textured);
@@ -184,8 +186,7 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
                     batch.addPolygon(corners(kept), patch.dst, patch.uv, patch.textured);
                 }
             } else {
-                batch.addPolygon(clipToRect(part, patch.dst), patch.dst, patch.uv,
-                                 patch.textured);
+                batch.addPolygon(clipToRect(part, patch.dst), patch.dst, patch.uv, patch.textured);
             }
         }
     }

@@ -17,10 +17,23 @@ const Color kBarColor = Color::hex(0x0B0B10);
 constexpr int kMaxPictureSize = 8192;
 
 SDL_Rect wholePixels(RectF r) {
-    const int x0 = static_cast<int>(std::lround(r.x));
-    const int y0 = static_cast<int>(std::lround(r.y));
-    return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
-            static_cast<int>(std::lround(r.y + r.h)) - y0};
+    // Clip rects far outside the output only need to stay outside it.
+    auto pixel = [](float v) {
+        return static_cast<int>(std::lround(std::isnan(v) ? 0.0f : std::clamp(v, -1e7f, 1e7f)));
+    };
+    const int x0 = pixel(r.x);
+    const int y0 = pixel(r.y);
+    return {x0, y0, pixel(r.x + r.w) - x0, pixel(r.y + r.h) - y0};
+}
+
+// SDL falls back to drivers without a screen when there is no display; those count only when
+// asked for by name.
+bool showsWindows(const std::string& driver) {
+    if (driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && driver == asked;
 }
 
 void setDrawColor(SDL_Renderer* renderer, Color c) {
@@ -31,7 +44,8 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
 } // namespace
 
 struct Renderer::State {
-    explicit State(Log& l) : log(l), text(l), sprites(l), painter(sprites, corners, text) {}
+    explicit State(Log& l)
+        : log(l), text(l), sprites(l), painter(sprites, corners, text, scratch) {}
 
     ~State() {
         // Textures go before their renderer, the renderer before its window.
@@ -51,13 +65,14 @@ struct Renderer::State {
         text.setRenderer(sdl);
         sprites.setRenderer(sdl);
         corners.setRenderer(sdl);
+        scratch.setRenderer(sdl);
     }
 
     bool makeHeadless(int width, int height) {
         attach(nullptr);
         renderer.reset();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                     SDL_PIXELFORMAT_XRGB8888));
+        surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
         if (surface) {
             renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         }
@@ -97,16 +112,24 @@ struct Renderer::State {
               int height) {
         SDL_Renderer* sdl = renderer.get();
         SDL_RenderSetClipRect(sdl, nullptr);
-        setDrawColor(sdl, kBarColor);
-        SDL_RenderClear(sdl);
         const SDL_Rect output{0, 0, width, height};
         SDL_Rect canvas{};
         const SDL_Rect mapped = wholePixels(map.canvasRect());
-        if (!SDL_IntersectRect(&mapped, &output, &canvas)) {
+        const bool visible = SDL_IntersectRect(&mapped, &output, &canvas);
+        if (!visible || !SDL_RectEquals(&canvas, &output) || background.a < 1) {
+            setDrawColor(sdl, kBarColor);
+            SDL_RenderClear(sdl);
+        }
+        if (!visible) {
             return;
         }
+        // Blending costs the software renderer ten times a plain fill; only a see-through
+        // background needs it.
         setDrawColor(sdl, background);
+        SDL_SetRenderDrawBlendMode(sdl,
+                                   background.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(sdl, &canvas);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 
         const auto& commands = list.commands();
         order.resize(commands.size());
@@ -136,8 +159,8 @@ struct Renderer::State {
         SDL_RenderSetClipRect(sdl, nullptr);
         stats.commandsDrawn = drawn;
         stats.geometryCalls = calls;
-        stats.texturesCreated =
-            text.texturesCreated() + sprites.texturesCreated() + corners.texturesCreated();
+        stats.texturesCreated = text.texturesCreated() + sprites.texturesCreated() +
+                                corners.texturesCreated() + scratch.texturesCreated();
     }
 
     bool writeTarget(int width, int height, const std::filesystem::path& file) const {
@@ -167,6 +190,7 @@ struct Renderer::State {
     TextRenderer text;
     SpriteLibrary sprites;
     CornerTextures corners;
+    ScratchTarget scratch;
     CommandPainter painter;
     CanvasMapping mapping;
     int outputWidth = 0;
@@ -184,8 +208,7 @@ Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
-                                           const engine::Resources& resources,
-                                           engine::Log& log) {
+                                           const engine::Resources& resources, engine::Log& log) {
     const int width = std::clamp(options.width, 1, kMaxPictureSize);
     const int height = std::clamp(options.height, 1, kMaxPictureSize);
     auto state = std::make_unique<State>(log);
@@ -205,6 +228,10 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             return nullptr;
         }
         state->videoStarted = true;
+        if (const std::string driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
+            noDisplay("only the " + driver + " video driver");
+            return nullptr;
+        }
         state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                              SDL_WINDOWPOS_CENTERED, width, height,
                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -312,18 +339,16 @@ bool Renderer::savePng(const std::filesystem::path& file) const {
 bool Renderer::renderRegionPng(const DrawList& list, RectF canvasRegion, int sizePx,
                                const std::filesystem::path& file) {
     State& s = *state_;
-    if (sizePx <= 0 || sizePx > kMaxPictureSize || !(canvasRegion.w > 0) ||
-        !(canvasRegion.h > 0)) {
-        s.log.warning("render: no picture of a region of " + std::to_string(canvasRegion.w) +
-                      "x" + std::to_string(canvasRegion.h) + " at " + std::to_string(sizePx) +
-                      " px");
+    if (sizePx <= 0 || sizePx > kMaxPictureSize || !(canvasRegion.w > 0) || !(canvasRegion.h > 0)) {
+        s.log.warning("render: no picture of a region of " + std::to_string(canvasRegion.w) + "x" +
+                      std::to_string(canvasRegion.h) + " at " + std::to_string(sizePx) + " px");
         return false;
     }
     TexturePtr target(SDL_CreateTexture(s.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, sizePx, sizePx));
     if (!target || SDL_SetRenderTarget(s.renderer.get(), target.get()) != 0) {
-        s.log.warning(std::string("render: could not draw off screen for ") + file.string() +
-                      ": " + SDL_GetError());
+        s.log.warning(std::string("render: could not draw off screen for ") + file.string() + ": " +
+                      SDL_GetError());
         return false;
     }
     const RenderStats kept = s.stats;

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace engine::render {
 
@@ -14,6 +15,20 @@ bool isPicture(const std::filesystem::path& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+bool isOpaque(const SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -49,7 +64,8 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
         log_.warning("render: could not convert sprite " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    entries_[name] = Entry{std::move(pixels), nullptr};
+    const bool opaque = isOpaque(*pixels);
+    entries_[name] = Entry{std::move(pixels), nullptr, opaque};
     reportedMissing_.erase(name);
     return true;
 }
@@ -88,7 +104,7 @@ std::optional<Sprite> SpriteLibrary::find(std::string_view name) {
     if (!entry.texture) {
         return std::nullopt;
     }
-    return Sprite{entry.texture.get(), entry.pixels->w, entry.pixels->h};
+    return Sprite{entry.texture.get(), entry.pixels->w, entry.pixels->h, entry.opaque};
 }
 
 } // namespace engine::render

@@ -16,6 +16,7 @@ struct Sprite {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false; // no see-through pixel: drawn without blending when untinted
 };
 
 // Pictures by name. Files are decoded when they are added, so drawing never waits on the disk;
@@ -43,6 +44,7 @@ private:
     struct Entry {
         SurfacePtr pixels;
         TexturePtr texture;
+        bool opaque = false;
     };
 
     Log& log_;

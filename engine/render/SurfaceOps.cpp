@@ -29,7 +29,7 @@ std::array<float, 4> unpack(Pixel p) {
 
 Pixel pack(float r, float g, float b, float a) {
     auto byte = [](float v) {
-        return static_cast<Pixel>(std::clamp(static_cast<int>(std::lround(v)), 0, 255));
+        return static_cast<Pixel>(std::clamp(static_cast<int>(v + 0.5f), 0, 255));
     };
     return (byte(a) << 24) | (byte(r) << 16) | (byte(g) << 8) | byte(b);
 }
@@ -73,44 +73,82 @@ void blendOver(const SDL_Surface& source, SDL_Surface& target, int x, int y, flo
     }
 }
 
+namespace {
+
+// How much of each source pixel along one axis falls into each output pixel.
+struct Taps {
+    std::vector<int> first; // per output pixel
+    std::vector<int> count; // per output pixel
+    std::vector<float> weight;
+    std::vector<int> start; // into `weight`, per output pixel
+};
+
+Taps areaTaps(int sourceSize, int outputSize) {
+    Taps taps;
+    const float step = static_cast<float>(sourceSize) / static_cast<float>(outputSize);
+    for (int o = 0; o < outputSize; ++o) {
+        const float from = static_cast<float>(o) * step;
+        const float to = from + step;
+        const int first = static_cast<int>(from);
+        taps.first.push_back(first);
+        taps.start.push_back(static_cast<int>(taps.weight.size()));
+        int count = 0;
+        for (int sIndex = first; sIndex < sourceSize && static_cast<float>(sIndex) < to; ++sIndex) {
+            const float covered = std::min(static_cast<float>(sIndex + 1), to) -
+                                  std::max(static_cast<float>(sIndex), from);
+            taps.weight.push_back(covered / step);
+            ++count;
+        }
+        taps.count.push_back(count);
+    }
+    return taps;
+}
+
+} // namespace
+
 SurfacePtr scaleByArea(const SDL_Surface& source, int width, int height) {
     SurfacePtr result = makeArgbSurface(width, height);
     if (!result || source.w <= 0 || source.h <= 0) {
         return result;
     }
-    const float fx = static_cast<float>(source.w) / static_cast<float>(result->w);
-    const float fy = static_cast<float>(source.h) / static_cast<float>(result->h);
-    // Premultiplied sums, so transparent pixels lend no colour to the edges.
-    std::vector<std::array<float, 4>> line(static_cast<std::size_t>(result->w));
-    for (int oy = 0; oy < result->h; ++oy) {
-        std::fill(line.begin(), line.end(), std::array<float, 4>{0, 0, 0, 0});
-        const float sy0 = oy * fy;
-        const float sy1 = sy0 + fy;
-        for (int sy = static_cast<int>(sy0); sy < source.h && sy < sy1; ++sy) {
-            const float wy = std::min<float>(sy + 1, sy1) - std::max<float>(sy, sy0);
-            const Pixel* in = row(source, sy);
-            for (int ox = 0; ox < result->w; ++ox) {
-                const float sx0 = ox * fx;
-                const float sx1 = sx0 + fx;
-                auto& sum = line[static_cast<std::size_t>(ox)];
-                for (int sx = static_cast<int>(sx0); sx < source.w && sx < sx1; ++sx) {
-                    const float w = wy * (std::min<float>(sx + 1, sx1) - std::max<float>(sx, sx0));
-                    const auto p = unpack(in[sx]);
-                    const float a = p[3] * w;
-                    sum[0] += p[0] * a;
-                    sum[1] += p[1] * a;
-                    sum[2] += p[2] * a;
-                    sum[3] += a;
+    const int outW = result->w;
+    const int outH = result->h;
+    const Taps across = areaTaps(source.w, outW);
+    const Taps down = areaTaps(source.h, outH);
+    // Premultiplied, so transparent pixels lend no colour to the edges; across first, then down.
+    std::vector<std::array<float, 4>> rows(static_cast<std::size_t>(outW) * source.h);
+    for (int y = 0; y < source.h; ++y) {
+        const Pixel* in = row(source, y);
+        for (int ox = 0; ox < outW; ++ox) {
+            std::array<float, 4> sum{0, 0, 0, 0};
+            const int begin = across.start[static_cast<std::size_t>(ox)];
+            const int first = across.first[static_cast<std::size_t>(ox)];
+            for (int t = 0; t < across.count[static_cast<std::size_t>(ox)]; ++t) {
+                const auto p = unpack(in[first + t]);
+                const float a = p[3] * across.weight[static_cast<std::size_t>(begin + t)];
+                sum[0] += p[0] * a;
+                sum[1] += p[1] * a;
+                sum[2] += p[2] * a;
+                sum[3] += a;
+            }
+            rows[static_cast<std::size_t>(y) * outW + ox] = sum;
+        }
+    }
+    for (int oy = 0; oy < outH; ++oy) {
+        Pixel* out = row(*result, oy);
+        const int begin = down.start[static_cast<std::size_t>(oy)];
+        const int first = down.first[static_cast<std::size_t>(oy)];
+        for (int ox = 0; ox < outW; ++ox) {
+            std::array<float, 4> sum{0, 0, 0, 0};
+            for (int t = 0; t < down.count[static_cast<std::size_t>(oy)]; ++t) {
+                const auto& p = rows[static_cast<std::size_t>(first + t) * outW + ox];
+                const float w = down.weight[static_cast<std::size_t>(begin + t)];
+                for (int c = 0; c < 4; ++c) {
+                    sum[static_cast<std::size_t>(c)] += p[static_cast<std::size_t>(c)] * w;
                 }
             }
-        }
-        Pixel* out = row(*result, oy);
-        const float area = fx * fy;
-        for (int ox = 0; ox < result->w; ++ox) {
-            const auto& sum = line[static_cast<std::size_t>(ox)];
-            out[ox] = sum[3] > 0 ? pack(sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3],
-                                        sum[3] / area)
-                                 : 0;
+            out[ox] =
+                sum[3] > 0 ? pack(sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], sum[3]) : 0;
         }
     }
     return result;

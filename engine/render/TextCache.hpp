@@ -14,9 +14,9 @@ namespace engine::render {
 struct TextKey {
     std::string text;
     int pixelSize = 0;
-    int minPixelSize = 0; // best fit only
-    int boxWidth = -1;    // wrap or best fit only
-    int boxHeight = -1;   // best fit only
+    int minPixelSize = 0;      // best fit only
+    int boxWidth = -1;         // wrap or best fit only
+    int boxHeight = -1;        // best fit only
     std::uint32_t color = 0;   // RGB; alpha is applied when drawing
     std::uint32_t outline = 0; // RGBA
     float lineSpacing = 1;

@@ -29,7 +29,10 @@ int outlineThickness(int pixelSize) {
 
 SurfacePtr composeText(const TextLayout& layout, FontLibrary& fonts, const TextStyle& style) {
     const int margin = std::max(style.outlinePx, 0);
-    SurfacePtr target = makeArgbSurface(layout.width + 2 * margin, layout.height + 2 * margin);
+    // Longer unwrapped lines are cut: no renderer takes textures wider than this.
+    constexpr int kMaxSide = 8192;
+    SurfacePtr target = makeArgbSurface(std::min(layout.width + 2 * margin, kMaxSide),
+                                        std::min(layout.height + 2 * margin, kMaxSide));
     if (!target) {
         return nullptr;
     }
@@ -46,8 +49,8 @@ SurfacePtr composeText(const TextLayout& layout, FontLibrary& fonts, const TextS
             for (const TextRun& run : line.runs) {
                 const int y = top + lineAscent - fonts.ascent(run.face, px, style.bold);
                 if (!outlinePass) {
-                    if (SurfacePtr ink = fonts.render(run.face, px, style.bold, run.text,
-                                                      style.color)) {
+                    if (SurfacePtr ink =
+                            fonts.render(run.face, px, style.bold, run.text, style.color)) {
                         blendOver(*ink, *target, x, y);
                     }
                 } else if (run.face != FontFace::Emoji) {

@@ -132,9 +132,11 @@ std::vector<TextLayoutBuilder::Unit> TextLayoutBuilder::splitUnits() const {
             while (k < n && kind(k) == BreakKind::Space) {
                 ++k;
             }
-            // Spaces before closing punctuation (French " »", " ?") do not open a break.
-            if (!atBreak && k > j && k < n && kind(k) != BreakKind::Newline &&
-                !breakAllowedBetween(clusters_[k - 1], clusters_[k])) {
+            // Spaces inside French guillemets and before "?" or "!" do not open a break.
+            const bool keepTogether =
+                k < n && (kind(k) == BreakKind::Closing ||
+                          (j > unit.first && kind(j - 1) == BreakKind::Opening));
+            if (!atBreak && k > j && keepTogether && kind(k) != BreakKind::Newline) {
                 j = k;
                 continue;
             }
@@ -187,14 +189,14 @@ TextLayout TextLayoutBuilder::layout(const LayoutOptions& options) const {
         line.finish();
     }
     out.lineHeight = shaper_.lineHeight(options.pixelSize, options.bold);
-    out.lineAdvance = std::max(
-        0, static_cast<int>(std::lround(out.lineHeight * std::max(options.lineSpacing, 0.0f))));
+    const float spacing =
+        std::isfinite(options.lineSpacing) ? std::max(options.lineSpacing, 0.0f) : 1.0f;
+    out.lineAdvance = static_cast<int>(std::lround(static_cast<float>(out.lineHeight) * spacing));
     for (const TextLine& l : out.lines) {
         out.width = std::max(out.width, l.width);
     }
     if (!out.lines.empty()) {
-        out.height =
-            static_cast<int>(out.lines.size() - 1) * out.lineAdvance + out.lineHeight;
+        out.height = static_cast<int>(out.lines.size() - 1) * out.lineAdvance + out.lineHeight;
     }
     return out;
 }
@@ -209,8 +211,7 @@ TextLayout TextLayoutBuilder::bestFit(LayoutOptions options, int minPixelSize, i
     while (low <= high) {
         options.pixelSize = low + (high - low) / 2;
         TextLayout candidate = layout(options);
-        if (candidate.height <= boxHeight && candidate.width <= boxWidth &&
-            !candidate.brokeWords) {
+        if (candidate.height <= boxHeight && candidate.width <= boxWidth && !candidate.brokeWords) {
             best = std::move(candidate);
             found = true;
             low = options.pixelSize + 1;

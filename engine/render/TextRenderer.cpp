@@ -1,7 +1,9 @@
 #include "engine/render/TextRenderer.hpp"
 
 #include "engine/render/TextComposer.hpp"
+#include "engine/render/Utf8.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::render {
@@ -22,12 +24,19 @@ SDL_Color unpackRgb(std::uint32_t rgb, std::uint8_t alpha) {
             static_cast<std::uint8_t>(rgb), alpha};
 }
 
+// Beyond this glyphs only cost memory: no screen shows a letter taller.
+constexpr float kMaxPixelSize = 1024;
+constexpr float kMaxBoxPixels = 16384;
+
 int pixels(float canvasUnits, float scale) {
-    return std::max(1, static_cast<int>(std::lround(canvasUnits * scale)));
+    const float px = canvasUnits * scale;
+    return px > 1 ? static_cast<int>(std::lround(std::min(px, kMaxPixelSize))) : 1;
 }
 
 int wholePixels(float outputPixels) {
-    return std::max(0, static_cast<int>(std::floor(outputPixels + 0.01f)));
+    return outputPixels > 0
+               ? static_cast<int>(std::floor(std::min(outputPixels, kMaxBoxPixels) + 0.01f))
+               : 0;
 }
 
 } // namespace
@@ -50,7 +59,8 @@ TextKey TextRenderer::keyFor(const TextDraw& text, float boxWidth, float boxHeig
     key.wrap = text.wrap;
     key.bestFit = text.bestFit;
     key.align = text.hAlign;
-    key.lineSpacing = text.lineSpacing;
+    key.lineSpacing =
+        std::isfinite(text.lineSpacing) ? std::clamp(text.lineSpacing, 0.0f, 10.0f) : 1.0f;
     key.color = packRgb(text.color);
     key.outline = text.outline.a > 0 ? packRgba(text.outline) : 0;
     if (text.wrap || text.bestFit) {
@@ -64,7 +74,8 @@ TextKey TextRenderer::keyFor(const TextDraw& text, float boxWidth, float boxHeig
 }
 
 TextLayout TextRenderer::layoutFor(const TextKey& key) {
-    TextLayoutBuilder builder(key.text, fonts_);
+    const std::string printable = printableText(key.text);
+    TextLayoutBuilder builder(printable, fonts_);
     LayoutOptions options;
     options.pixelSize = key.pixelSize;
     options.bold = key.bold;

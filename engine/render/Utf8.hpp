@@ -10,6 +10,8 @@ namespace engine::render {
 // byte at a time, so bad input never stops the text.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 
-void appendUtf8(std::string& out, char32_t codePoint);
+// `text` with tabs as spaces and the other control characters but line breaks left out: fonts
+// draw those as boxes.
+std::string printableText(std::string_view text);
 
 } // namespace engine::render

@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"radial_top_ccw", FillMethod::Radial360, 0.25f, 2, false, {1, 0, 0, 0}},
         FillCase{"radial_bottom_cw", FillMethod::Radial360, 0.25f, 0, true, {0, 0, 1, 0}},
         FillCase{"radial_right_cw", FillMethod::Radial360, 0.5f, 1, true, {0, 0, 1, 1}},
-        FillCase{"radial_left_cw_three_quarters", FillMethod::Radial360, 0.75f, 3, true,
-                 {1, 1, 0, 1}},
+        FillCase{
+            "radial_left_cw_three_quarters", FillMethod::Radial360, 0.75f, 3, true, {1, 1, 0, 1}},
         FillCase{"amount_above_one_is_whole", FillMethod::Radial360, 1.5f, 0, true, {1, 1, 1, 1}},
         FillCase{"amount_below_zero_is_empty", FillMethod::Horizontal, -1, 0, true, {0, 0, 0, 0}},
         FillCase{"no_method_ignores_amount", FillMethod::None, 0, 0, true, {1, 1, 1, 1}}),
@@ -149,6 +149,19 @@ TEST_F(ImageDrawTest, RotationTurnsAboutTheCentreClockwise) {
     EXPECT_EQ(turned.at(270 + 60, 480 - 60), kWhite);
 }
 
+TEST_F(ImageDrawTest, TurnedTranslucentPanelBlendsOnce) {
+    DrawList list;
+    list.add(image({0, 0, 1080, 1920}, colour(Color::black())));
+    ImageDraw panel = colour(Color::white().withAlpha(0.5f));
+    panel.cornerRadius = 30;
+    DrawCommand turned = image({340, 760, 400, 400}, panel);
+    turned.rotation = 30;
+    list.add(turned);
+    const Frame frame = draw(*renderer, list);
+    EXPECT_TRUE(near(frame.at(270, 480), {128, 128, 128}, 4)) << frame.at(270, 480);
+    EXPECT_EQ(frame.at(270 - 140, 480), (Rgb{0, 0, 0}));
+}
+
 TEST_F(ImageDrawTest, ClipLimitsTheCommand) {
     DrawCommand clipped = image({0, 0, 1080, 1920}, colour(kInk));
     clipped.clip = RectF{200, 400, 200, 200};
@@ -177,6 +190,14 @@ TEST_F(ImageDrawTest, DegenerateCommandsDrawNothing) {
     nan.rotation = std::numeric_limits<float>::quiet_NaN();
     nan.clip = RectF{5000, 5000, 10, 10};
     list.add(nan);
+    list.add(image({-1e30f, 0, 1e30f, 1e30f}, colour(kInk)));
+    TextDraw nonsense;
+    nonsense.text = "x";
+    nonsense.fontSize = std::numeric_limits<float>::quiet_NaN();
+    nonsense.lineSpacing = std::numeric_limits<float>::infinity();
+    DrawCommand far = text({1e20f, 1e20f, 1e25f, 1e25f}, nonsense);
+    far.clip = RectF{-1e30f, -1e30f, 3e30f, 3e30f};
+    list.add(far);
     const Frame frame = draw(*renderer, list);
     EXPECT_EQ(frame.inkCount({0, 0, 0, 0}, kWhite, false), 0);
 }

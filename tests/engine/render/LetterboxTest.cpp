@@ -38,15 +38,14 @@ TEST_P(LetterboxTest, MapsTheCanvasIntoTheOutputAndBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, LetterboxTest,
-    ::testing::Values(LetterboxCase{540, 960, {0, 0, 540, 960}},
-                      LetterboxCase{1080, 1920, {0, 0, 1080, 1920}},
-                      // Wider than 9:16: bars left and right on whole pixels.
-                      LetterboxCase{1000, 960, {230, 0, 540, 960}},
-                      LetterboxCase{1000, 1000, {218, 0, 562.5f, 1000}},
-                      // Taller: bars above and below.
-                      LetterboxCase{540, 1200, {0, 120, 540, 960}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, LetterboxTest,
+                         ::testing::Values(LetterboxCase{540, 960, {0, 0, 540, 960}},
+                                           LetterboxCase{1080, 1920, {0, 0, 1080, 1920}},
+                                           // Wider than 9:16: bars left and right on whole pixels.
+                                           LetterboxCase{1000, 960, {230, 0, 540, 960}},
+                                           LetterboxCase{1000, 1000, {218, 0, 562.5f, 1000}},
+                                           // Taller: bars above and below.
+                                           LetterboxCase{540, 1200, {0, 120, 540, 960}}));
 
 TEST_F(RenderTest, BarsOutsideTheCanvasAreDarkAndTheCanvasHasTheBackground) {
     auto renderer = make(1000, 960);

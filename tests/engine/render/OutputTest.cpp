@@ -163,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplayTest, ::testing::Values(nullptr, "x11
 
 TEST_F(RenderTest, WindowOnTheOffscreenDriverDrawsAndCapturesAfterPresenting) {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+    // The software renderer straight to the window's pixels: through EGL, Mesa leaks.
+    ScopedEnv renderDriver("SDL_RENDER_DRIVER", "software");
+    ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
     log.setEcho(false);
     log.setCapture(true);
     RendererOptions options;

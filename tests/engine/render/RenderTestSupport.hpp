@@ -54,8 +54,8 @@ struct Frame {
         int count = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool in = x >= area.x && x < area.x + area.w && y >= area.y &&
-                                y < area.y + area.h;
+                const bool in =
+                    x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
                 if (in == inside && !near(at(x, y), ground, 8)) {
                     ++count;
                 }

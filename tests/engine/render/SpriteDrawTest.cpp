@@ -45,7 +45,8 @@ class SpriteDrawTest : public RenderTest {
 protected:
     void SetUp() override {
         const auto sprites = folder.path() / "sprites";
-        writeSprite(sprites / "quarters.png", 40, 40, [](int x, int y) { return quarters(x, y, 40); });
+        writeSprite(sprites / "quarters.png", 40, 40,
+                    [](int x, int y) { return quarters(x, y, 40); });
         writeSprite(sprites / "wide.png", 80, 40, [](int, int) { return kBlue; });
         writeSprite(sprites / "icons" / "frame.png", 30, 30, [](int x, int y) {
             const bool border = x < 10 || y < 10 || x >= 20 || y >= 20;

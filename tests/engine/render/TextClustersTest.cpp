@@ -17,11 +17,11 @@ std::vector<std::string> pieces(const std::string& text) {
 TEST(TextClustersTest, KeepsWhatReadsAsOneCharacterTogether) {
     using List = std::vector<std::string>;
     EXPECT_EQ(pieces("abc"), (List{"a", "b", "c"}));
-    EXPECT_EQ(pieces("e\u0301x"), (List{"e\u0301", "x"})); // combining accent
-    EXPECT_EQ(pieces("👍🏽!"), (List{"👍🏽", "!"}));          // skin tone
-    EXPECT_EQ(pieces("👨‍👩‍👧a"), (List{"👨‍👩‍👧", "a"}));      // joined family
-    EXPECT_EQ(pieces("🇪🇸🇫🇷"), (List{"🇪🇸", "🇫🇷"}));       // flags pair up
-    EXPECT_EQ(pieces("1️⃣2"), (List{"1️⃣", "2"}));         // keycap
+    EXPECT_EQ(pieces("e\u0301x"), (List{"e\u0301", "x"}));                       // combining accent
+    EXPECT_EQ(pieces("👍🏽!"), (List{"👍🏽", "!"}));                     // skin tone
+    EXPECT_EQ(pieces("👨‍👩‍👧a"), (List{"👨‍👩‍👧", "a"})); // joined family
+    EXPECT_EQ(pieces("🇪🇸🇫🇷"), (List{"🇪🇸", "🇫🇷"}));                               // flags pair up
+    EXPECT_EQ(pieces("1️⃣2"), (List{"1️⃣", "2"}));                       // keycap
     EXPECT_EQ(pieces("a\r\nb"), (List{"a", "\r\n", "b"}));
 }
 

@@ -64,10 +64,10 @@ TEST_F(TextDrawTest, EachScriptIsSetInAFaceThatHasItsGlyphs) {
     ASSERT_TRUE(fonts.available(FontFace::Chinese));
     ASSERT_TRUE(fonts.available(FontFace::Emoji));
     const std::pair<const char*, FontFace> cases[] = {
-        {"a", FontFace::Latin},     {"ß", FontFace::Latin},   {"你", FontFace::Chinese},
-        {"？", FontFace::Chinese},  {"。", FontFace::Chinese}, {"😀", FontFace::Emoji},
-        {"⚽", FontFace::Emoji},    {"❤️", FontFace::Emoji},  {"❤", FontFace::Latin},
-        {"🇪🇸", FontFace::Emoji}, {"1", FontFace::Latin},
+        {"a", FontFace::Latin},    {"ß", FontFace::Latin},      {"你", FontFace::Chinese},
+        {"？", FontFace::Chinese}, {"。", FontFace::Chinese},   {"😀", FontFace::Emoji},
+        {"⚽", FontFace::Emoji},    {"❤️", FontFace::Emoji}, {"❤", FontFace::Latin},
+        {"🇪🇸", FontFace::Emoji},   {"1", FontFace::Latin},
     };
     for (const auto& [sample, face] : cases) {
         const auto clusters = splitClusters(sample);
@@ -130,6 +130,15 @@ TEST_F(TextDrawTest, ExplicitLineBreaksMakeLines) {
     ASSERT_EQ(three.lines.size(), 4u);
     EXPECT_TRUE(three.lines[2].runs.empty());
     EXPECT_EQ(three.height, 3 * three.lineAdvance + three.lineHeight);
+}
+
+TEST_F(TextDrawTest, ControlCharactersDrawNoBoxes) {
+    TextRenderer& setter = renderer->text();
+    auto width = [&](const char* s) { return setter.layout(words(s), 1000, 300, 1.0f).width; };
+    EXPECT_EQ(width("a\tb"), width("a b"));
+    EXPECT_EQ(width("a\x01\x7F"
+                    "b"),
+              width("ab"));
 }
 
 TEST_F(TextDrawTest, FontSizeIsSetAtOutputPixels) {
@@ -232,6 +241,39 @@ TEST_F(TextDrawTest, TextureCacheHitsForTheSameTextAndMissesWhenItChanges) {
     recoloured.add(text({100, 200, 600, 300}, red));
     renderer->render(recoloured, Color::white());
     EXPECT_EQ(cache.misses(), misses + 2);
+}
+
+} // namespace
+} // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST(FontLibraryTest, AMissingFontIsNamedAndTheOthersStillDraw) {
+    Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    FontPaths paths = FontPaths::system();
+    paths.chinese = "/nonexistent/wqy-microhei.ttc";
+    FontLibrary fonts(log, paths);
+    EXPECT_TRUE(log.contains("font missing for Chinese text: /nonexistent/wqy-microhei.ttc"));
+    EXPECT_FALSE(fonts.available(FontFace::Chinese));
+    const auto chinese = splitClusters("你");
+    EXPECT_NE(fonts.faceFor(chinese[0]), FontFace::Chinese);
+    EXPECT_GT(fonts.measure(FontFace::Latin, 30, false, "Hola"), 0);
+    EXPECT_EQ(fonts.measure(FontFace::Chinese, 30, false, "你好"), 0);
+    EXPECT_EQ(fonts.render(FontFace::Chinese, 30, false, "你好", {0, 0, 0, 255}), nullptr);
+}
+
+TEST(FontLibraryTest, WithNoFontsAtAllTextIsEmptyNotACrash) {
+    Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    FontLibrary fonts(log, FontPaths{"/none/a.ttf", "/none/b.ttf", "/none/c.ttc", "/none/d.ttf"});
+    EXPECT_EQ(log.count("font missing"), 4u);
+    TextLayoutBuilder builder("Hola 你好 🎉", fonts);
+    const TextLayout layout = builder.layout({});
+    EXPECT_EQ(layout.width, 0);
 }
 
 } // namespace

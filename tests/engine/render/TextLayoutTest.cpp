@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"latin_then_chinese", "ok你好", 60, {"ok你好"}},
         WrapCase{"latin_then_chinese_breaks_between", "ok你好", 40, {"ok你", "好"}},
         WrapCase{"emoji_break_like_ideographs", "🎉🎉🎉", 40, {"🎉🎉", "🎉"}},
-        WrapCase{"hyphen", "well-known", 60, {"well-", "known"}},
-        WrapCase{"empty", "", 100, {}}),
+        WrapCase{"hyphen", "well-known", 60, {"well-", "known"}}, WrapCase{"empty", "", 100, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TextLayoutTest, RunsSplitByFaceAndCarryTheirWidths) {

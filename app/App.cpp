@@ -6,6 +6,7 @@
 #include "app/ScriptDriver.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "party/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/LaunchInfo.hpp"
 
@@ -15,7 +16,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kDefaultScene = "gallery";
+constexpr const char* kDefaultScene = "party";
 
 engine::EngineConfig engineConfig(const Options& options) {
     engine::EngineConfig config;
@@ -40,6 +41,7 @@ void addDeviceInfo(engine::Engine& engine, const Options& options) {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("demo", buildDemoScene);
     engine.registerScene("gallery", buildGalleryScene);
+    engine.registerScene("party", party::buildPartyScene);
 }
 
 int run(const Options& options) {

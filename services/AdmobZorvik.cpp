@@ -8,4 +8,8 @@ void AdmobZorvik::awake() {
     engine::claimSingleton(*this, instance);
 }
 
+void AdmobZorvik::ShowInterstitialVirtual() {}
+
+void AdmobZorvik::Display_Banner() {}
+
 } // namespace services

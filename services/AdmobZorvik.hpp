@@ -13,6 +13,12 @@ public:
     void awake() override;
 
     bool conectadoAInternet = false;
+    // Advertising is allowed (privacy policy accepted).
+    bool publicidadActivada = false;
+
+    // No ads yet: both do nothing.
+    void ShowInterstitialVirtual();
+    void Display_Banner();
 };
 
 } // namespace services

@@ -1,6 +1,5 @@
-#include "tests/party/CatalogFixture.hpp"
-
 #include "party/TIPO_COINCIDENCIA.hpp"
+#include "tests/party/CatalogFixture.hpp"
 
 #include <array>
 #include <gmock/gmock.h>
@@ -206,27 +205,27 @@ TEST_F(CatalogTest, ThePanelsGetTheControllersSettings) {
     const party::ControladorJuegoVerdades& round = roundOf(1);
     EXPECT_EQ(round.sonidoPanel, appears);
     EXPECT_EQ(round.sonidoGanador, finished);
-    EXPECT_THAT((std::vector<int>{round.valorUnoMax, round.valorUnoMin, round.valorDosMax,
-                                  round.valorDosMin, round.valorTresMax, round.valorTresMin,
-                                  round.valorCuatroMax, round.valorCuatroMin,
-                                  round.valorMinEstrella1, round.valorMinEstrella2,
-                                  round.valorMinEstrella3}),
-                ::testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THAT(
+        (std::vector<int>{round.valorUnoMax, round.valorUnoMin, round.valorDosMax,
+                          round.valorDosMin, round.valorTresMax, round.valorTresMin,
+                          round.valorCuatroMax, round.valorCuatroMin, round.valorMinEstrella1,
+                          round.valorMinEstrella2, round.valorMinEstrella3}),
+        ::testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
 }
 
 TEST_F(CatalogTest, ResponseTextsReachThePanelsByOutcomeAndLanguage) {
     // The controller's 28 texts in declaration order: Yes then No; per language, match first.
     build(1, [](ControlaJuego& c) {
         std::string* texts[] = {
-            &c.textoPulSiCoincideEspa, &c.textoPulSiNoCoincideEspa, &c.textoPulSiCoincideIng,
-            &c.textoPulSiNoCoincideIng, &c.textoPulSiCoincideFr,    &c.textoPulSiNoCoincideFr,
-            &c.textoPulSiCoincideAl,   &c.textoPulSiNoCoincideAl,   &c.textoPulSiCoincideCh,
-            &c.textoPulSiNoCoincideCh, &c.textoPulSiCoincideIt,     &c.textoPulSiNoCoincideIt,
-            &c.textoPulSiCoincidePr,   &c.textoPulSiNoCoincidePr,   &c.textoPulNoCoincideEspa,
-            &c.textoPulNoNoCoincideEspa, &c.textoPulNoCoincideIng,  &c.textoPulNoNoCoincideIng,
-            &c.textoPulNoCoincideFr,   &c.textoPulNoNoCoincideFr,   &c.textoPulNoCoincideAl,
-            &c.textoPulNoNoCoincideAl, &c.textoPulNoCoincideCh,     &c.textoPulNoNoCoincideCh,
-            &c.textoPulNoCoincideIt,   &c.textoPulNoNoCoincideIt,   &c.textoPulNoCoincidePr,
+            &c.textoPulSiCoincideEspa,   &c.textoPulSiNoCoincideEspa, &c.textoPulSiCoincideIng,
+            &c.textoPulSiNoCoincideIng,  &c.textoPulSiCoincideFr,     &c.textoPulSiNoCoincideFr,
+            &c.textoPulSiCoincideAl,     &c.textoPulSiNoCoincideAl,   &c.textoPulSiCoincideCh,
+            &c.textoPulSiNoCoincideCh,   &c.textoPulSiCoincideIt,     &c.textoPulSiNoCoincideIt,
+            &c.textoPulSiCoincidePr,     &c.textoPulSiNoCoincidePr,   &c.textoPulNoCoincideEspa,
+            &c.textoPulNoNoCoincideEspa, &c.textoPulNoCoincideIng,    &c.textoPulNoNoCoincideIng,
+            &c.textoPulNoCoincideFr,     &c.textoPulNoNoCoincideFr,   &c.textoPulNoCoincideAl,
+            &c.textoPulNoNoCoincideAl,   &c.textoPulNoCoincideCh,     &c.textoPulNoNoCoincideCh,
+            &c.textoPulNoCoincideIt,     &c.textoPulNoNoCoincideIt,   &c.textoPulNoCoincidePr,
             &c.textoPulNoNoCoincidePr};
         for (int i = 0; i < 28; ++i) {
             *texts[i] = "t" + std::to_string(i);
@@ -312,6 +311,28 @@ TEST_F(CatalogTest, ACategoryWithoutQuestionsShowsAnEmptyBar) {
     build(1, [&](ControlaJuego& c) { c.categoriaDatos[0].listadoDePreguntasPrefab = nullptr; });
     EXPECT_EQ(textOf(*partsOf(0).objetoNumBoton), "0/0");
     EXPECT_FLOAT_EQ(fillOf(*partsOf(0).objetoFillCatBoton), 0);
+}
+
+TEST_F(CatalogTest, ALaterControllerGivesWayWhileTheFirstOnesSceneIsAlive) {
+    build(2);
+    ControlaJuego* first = controller;
+    GameObject* firstContent = content;
+    build(3);
+    EXPECT_EQ(ControlaJuego::instance.get(), first);
+    EXPECT_EQ(content->childCount(), 0u) << "the later copy builds nothing";
+    EXPECT_EQ(firstContent->childCount(), 2u);
+}
+
+TEST_F(CatalogTest, AControllerWhoseSceneIsGoneHandsOverToTheNewScenes) {
+    build(2);
+    engine::Ref<GameObject> firstObject = controllerObject;
+    engine().destroy(*canvas);
+    t->step();
+    build(3);
+    EXPECT_EQ(ControlaJuego::instance.get(), controller);
+    EXPECT_EQ(content->childCount(), 3u);
+    t->step();
+    EXPECT_EQ(firstObject, nullptr);
 }
 
 } // namespace

@@ -40,7 +40,9 @@ using party::ItemCategoria;
 // Records what the controller asks of the voice.
 class FakeVoice : public party::TextToSpeech {
 public:
-    void initialise(std::string_view locale) override { calls.push_back("init " + std::string(locale)); }
+    void initialise(std::string_view locale) override {
+        calls.push_back("init " + std::string(locale));
+    }
     void stop() override { calls.push_back("stop"); }
     void speak(std::string_view text, float volume, float rate, float pitch) override {
         calls.push_back("speak " + std::string(text) + " " + std::to_string(volume) + " " +
@@ -82,10 +84,9 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(assets.path() / "TXTs");
         for (int c = 0; c < 8; ++c) {
-            std::ofstream file(assets.path() /
-                                   (std::string(party::ListaPregAl::resourceName(
-                                        static_cast<party::TIPO_CATEGORIA>(c))) +
-                                    ".txt"),
+            std::ofstream file(assets.path() / (std::string(party::ListaPregAl::resourceName(
+                                                    static_cast<party::TIPO_CATEGORIA>(c))) +
+                                                ".txt"),
                                std::ios::binary);
             for (int q = 0; q < questionsOf(c); ++q) {
                 file << q << "|es" << c << q << "|en" << c << q << "|DOS|fr|de|zh|it|pt\n";
@@ -110,7 +111,9 @@ protected:
         auto* text = o.getComponent<engine::ui::Text>();
         return text ? text->text : "<no text>";
     }
-    static float fillOf(const GameObject& o) { return o.getComponent<engine::ui::Image>()->fillAmount; }
+    static float fillOf(const GameObject& o) {
+        return o.getComponent<engine::ui::Image>()->fillAmount;
+    }
     static engine::Color colourOf(const engine::Ref<GameObject>& o) {
         return o->getComponent<engine::ui::Image>()->color;
     }

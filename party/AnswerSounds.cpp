@@ -1,0 +1,24 @@
+#include "party/AnswerSounds.hpp"
+
+#include "engine/Random.hpp"
+#include "party/ControlaJuego.hpp"
+
+namespace party {
+
+engine::audio::ClipPtr nextAnswerClip(ControlaJuego& game, bool matched, engine::Random& random) {
+    const std::vector<engine::audio::ClipPtr>& clips =
+        matched ? game.audioCoincide : game.audioNoCoincide;
+    const auto count = static_cast<std::int32_t>(clips.size());
+    if (game.sonidosDesordenados) {
+        return count > 0 ? clips[static_cast<std::size_t>(random.range(0, count))] : nullptr;
+    }
+    std::int32_t& next = matched ? game.valorSonarSi : game.valorSonarNo;
+    if (next < 0 || next >= count) {
+        return nullptr;
+    }
+    engine::audio::ClipPtr clip = clips[static_cast<std::size_t>(next)];
+    next = next + 1 >= count ? 0 : next + 1;
+    return clip;
+}
+
+} // namespace party

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace party::claves {
+
+// The stored keys of one category, all derived from its base key (which is also its lock key).
+inline std::string pregActiva(const std::string& base) {
+    return base + "_PREG_ACTIVA";
+}
+inline std::string valorCoincide(const std::string& base) {
+    return base + "_VALOR_COINCIDE";
+}
+inline std::string indiceCategoria(const std::string& base) {
+    return base + "_IND_CAT";
+}
+inline std::string estrellas(const std::string& base) {
+    return base + "_TOTAL_ESTRELLAS";
+}
+inline std::string presentaEstrellas(const std::string& base) {
+    return base + "_TOTAL_PRESENTA_ESTRELLAS";
+}
+inline std::string completado(const std::string& base) {
+    return base + "_COMPLETADO";
+}
+
+} // namespace party::claves

@@ -1,0 +1,98 @@
+#include "party/EstadoCategoriaBloq.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
+#include "party/AtrasCategorias.hpp"
+#include "services/AdmobZorvik.hpp"
+#include "shell/PopupOpener.hpp"
+
+namespace party {
+
+namespace {
+
+constexpr double kLookRefreshSeconds = 0.2;
+constexpr std::int32_t kLocked = 0;
+constexpr std::int32_t kUnlocked = 1;
+// The opener's winning template is the category's game panel.
+constexpr std::int32_t kGamePanel = 1;
+
+void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.get()) {
+        o->setActive(shown);
+    }
+}
+
+} // namespace
+
+void EstadoCategoriaBloq::declareOperations(engine::OperationTable& table) {
+    table.add("ArrancaBotonAccion", &EstadoCategoriaBloq::ArrancaBotonAccion);
+    table.add("ActualizaApariencia", &EstadoCategoriaBloq::ActualizaApariencia);
+}
+
+void EstadoCategoriaBloq::start() {
+    engine::Prefs& prefs = engine().prefs();
+    if (esteBotonNoRecompensa) {
+        if (!prefs.has(keyCategoriaBoton)) {
+            prefs.setInt(keyCategoriaBoton, kUnlocked);
+        }
+        estadoBoton = kShowUnlocked;
+    }
+    int stored = prefs.getInt(keyCategoriaBoton, kLocked);
+    if (stored == kLocked) {
+        estadoBoton = kShowLocked;
+    } else if (stored == kUnlocked) {
+        estadoBoton = kShowUnlocked;
+    }
+}
+
+void EstadoCategoriaBloq::update() {
+    ActualizaApariencia();
+}
+
+void EstadoCategoriaBloq::ActualizaApariencia() {
+    if (estadoBoton != kShowLocked && estadoBoton != kShowUnlocked) {
+        return;
+    }
+    bool unlocked = estadoBoton == kShowUnlocked;
+    setShown(objetoCatDesbloqueada, unlocked);
+    setShown(objetoCatBloqueada, !unlocked);
+    estadoBoton = kLookApplied;
+}
+
+void EstadoCategoriaBloq::ArrancaBotonAccion() {
+    if (tipoBot == BOTON_ES::B_CATEGORIA) {
+        // While the category is open the back key belongs to the back-key controller.
+        engine::GameObject* controller = contJu.get();
+        if (auto* back = controller ? controller->getComponent<AtrasCategorias>() : nullptr) {
+            back->setEnabled(false);
+        }
+        setShown(BotAt, true);
+    }
+    int stored = engine().prefs().getInt(keyCategoriaBoton, kLocked);
+    if (stored == kLocked) {
+        openUnlockPanel();
+    } else if (stored == kUnlocked) {
+        openGamePanel();
+    }
+    invoke("ActualizaApariencia", kLookRefreshSeconds);
+}
+
+void EstadoCategoriaBloq::openUnlockPanel() {
+    // The rewarded unlock learns this button's key and object here once it exists.
+    if (auto* opener = getComponent<shell::PopupOpener>()) {
+        opener->OpenPopup();
+    }
+}
+
+void EstadoCategoriaBloq::openGamePanel() {
+    engine::GameObject* ads = objetoAdmobZorvikVideo.get();
+    if (auto* admob = ads ? ads->getComponent<services::AdmobZorvik>() : nullptr) {
+        admob->ShowInterstitialVirtual();
+    }
+    if (auto* opener = getComponent<shell::PopupOpener>()) {
+        opener->indice = kGamePanel;
+        opener->OpenPopup();
+    }
+}
+
+} // namespace party

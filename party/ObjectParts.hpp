@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <string>
+
+// Small steps on scene parts that may not be set: an unset part is skipped.
+namespace party::parts {
+
+inline void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+template <class T>
+T* of(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+inline void setText(const engine::Ref<engine::GameObject>& object, std::string text) {
+    if (auto* target = of<engine::ui::Text>(object)) {
+        target->text = std::move(text);
+    }
+}
+
+} // namespace party::parts

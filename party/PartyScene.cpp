@@ -1,0 +1,103 @@
+#include "party/PartyScene.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/AtrasCategorias.hpp"
+#include "party/ControlaJuego.hpp"
+#include "party/InitialPreferences.hpp"
+#include "party/PartySceneParts.hpp"
+#include "party/PartyStyle.hpp"
+#include "party/PartyWidgets.hpp"
+#include "services/AdmobZorvik.hpp"
+#include "services/RemoteConfigMain.hpp"
+
+namespace party {
+
+namespace scene {
+
+engine::audio::ClipPtr Context::clip(const std::string& name) const {
+    return name.empty() ? nullptr : engine::audio::AudioClip::load(engine, name);
+}
+
+} // namespace scene
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+// The services the party game reaches through their singletons; they live across scenes.
+void buildServices(engine::Engine& e) {
+    e.createObject("InitialPreferences").addComponent<InitialPreferences>();
+    GameObject& remote = e.createObject("RemoteConfig");
+    remote.setTag("REMOTE_CONFIG");
+    remote.addComponent<services::RemoteConfigMain>();
+    GameObject& ads = e.createObject("admob zorvik");
+    ads.setTag("ADMOB_ZORVIK");
+    ads.addComponent<services::AdmobZorvik>();
+}
+
+// Soft glows on the deep background give the flat colour some depth.
+void buildBackdrop(engine::Engine& e, GameObject& canvas) {
+    GameObject& backdrop = w::panel(e, "Backdrop", canvas, style::kBackdrop, 0);
+    engine::ui::stretch(backdrop);
+    struct Glow {
+        engine::Vec2 centre;
+        float diameter;
+    };
+    for (const Glow& glow :
+         {Glow{{-120, 1500}, 900}, Glow{{1040, 420}, 760}, Glow{{700, 1880}, 520}}) {
+        GameObject& disc = w::disc(e, "Glow", backdrop, style::kGlow, glow.diameter);
+        shape(disc).anchor({0, 0}).position(glow.centre);
+        disc.getComponent<engine::ui::Image>()->raycastTarget = false;
+    }
+}
+
+void buildSounds(scene::Context& c) {
+    GameObject& sound = c.engine.createObject("Sound", &c.canvas);
+    sound.setTag("Sound");
+    sound.addComponent<engine::audio::AudioSource>().playOnAwake = false;
+    c.game.objetoSonidos = sound;
+
+    GameObject& music = c.engine.createObject("MenuMusic", &c.canvas);
+    music.setTag("musica");
+    auto& source = music.addComponent<engine::audio::AudioSource>();
+    source.clip = c.clip(c.content.scene.music.menu);
+    source.loop = true;
+    source.volume = c.content.scene.music.volume;
+    c.game.contenedorMusicMenu = music;
+}
+
+} // namespace
+
+void buildPartyScene(engine::Engine& e) {
+    PartyContent content = PartyContent::load(e.resources(), e.log());
+    buildServices(e);
+
+    GameObject& controller = e.createObject("ControlaJuego");
+    controller.setTag("CONTROLA_JUEGO");
+    auto& game = controller.addComponent<ControlaJuego>();
+    auto& back = controller.addComponent<AtrasCategorias>();
+    back.controlaJuegoObj = controller;
+    back.admobZorvikObj = e.find("admob zorvik");
+
+    GameObject& canvas = engine::ui::createCanvas(e, "Canvas");
+    buildBackdrop(e, canvas);
+    GameObject& templates = engine::ui::createUiObject(e, "Templates", canvas);
+    templates.setActive(false);
+
+    scene::Context c{e, content, canvas, templates, game, nullptr};
+    c.click = c.clip(content.scene.sounds.click);
+    buildSounds(c);
+    scene::buildMenu(c);
+    scene::buildCategoryScreen(c);
+    game.prefabBotonCategoria = scene::buildCategoryButton(c);
+    game.prefabJuegoPop = scene::buildGamePanel(c);
+    game.ObjetoDesbloqueaVidCat = scene::buildUnlockPanel(c);
+    scene::buildShareScreen(c);
+    scene::configureCatalogue(c);
+}
+
+} // namespace party

@@ -1,0 +1,115 @@
+#include "engine/ui/Animator.hpp"
+#include "engine/ui/AnimatorPresets.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/ConfiguraPregunta.hpp"
+#include "party/PartySceneParts.hpp"
+#include "party/PartyStyle.hpp"
+#include "party/PartyWidgets.hpp"
+#include "shell/Popup.hpp"
+
+namespace party::scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+void showWhenClicked(GameObject& button, GameObject& shown) {
+    engine::Ref<GameObject> ref(shown);
+    button.getComponent<engine::ui::Button>()->addListener([ref] {
+        if (GameObject* o = ref.get()) {
+            o->setActive(true);
+        }
+    });
+}
+
+void closeWhenClicked(GameObject& button, shell::Popup& popup) {
+    engine::Ref<shell::Popup> ref(popup);
+    button.getComponent<engine::ui::Button>()->addListener([ref] {
+        if (shell::Popup* p = ref.get()) {
+            p->Close();
+        }
+    });
+}
+
+} // namespace
+
+GameObject& buildUnlockPanel(Context& c) {
+    GameObject& popup = engine::ui::createUiObject(c.engine, "UnlockPanel", c.templates);
+    engine::ui::stretch(popup);
+    popup.setActive(false);
+    popup.addComponent<engine::ui::CanvasGroup>();
+    popup.addComponent<engine::ui::Animator>(engine::ui::popupController());
+    auto& closer = popup.addComponent<shell::Popup>();
+
+    GameObject& card = w::panel(c.engine, "UnlockCard", popup, style::kCard, 64);
+    shape(card).size(920, 1240);
+    GameObject& halo = w::disc(c.engine, "UnlockHalo", card, style::kSoft, 260);
+    shape(halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -60);
+    GameObject& lock = w::picture(c.engine, "UnlockIcon", halo, "lock");
+    shape(lock).size(170, 170);
+    engine::ui::Text& title = w::localisedText(c.engine, "UnlockTitle", card, c.text("unlockTitle"),
+                                               {style::kTitleSize, style::kInk, true});
+    shape(title.gameObject()).at({0.5f, 1}, {0, -350}, {840, 120}).pivot({0.5f, 1});
+    engine::ui::Text& body =
+        w::localisedText(c.engine, "UnlockText", card, c.text("unlockText"), {48, style::kMuted});
+    shape(body.gameObject()).at({0.5f, 1}, {0, -490}, {800, 260}).pivot({0.5f, 1});
+    engine::ui::Text& notReady = w::localisedText(c.engine, "VideoNotReady", card,
+                                                  c.text("videoNotReady"), {40, style::kNo, true});
+    shape(notReady.gameObject()).at({0.5f, 0}, {0, 400}, {800, 110}).pivot({0.5f, 0});
+    notReady.gameObject().setActive(false);
+
+    w::ButtonLook watchLook{style::kAccent,
+                            {style::kButtonSize, style::kAccentInk, true},
+                            80,
+                            "video",
+                            engine::Color::white(),
+                            76};
+    GameObject& watch = w::labelledButton(c.engine, "WatchVideoButton", card, c.text("watchVideo"),
+                                          watchLook, c.click);
+    shape(watch).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
+    // The rewarded video is not there yet: the button says so.
+    showWhenClicked(watch, notReady.gameObject());
+    w::ButtonLook closeLook{style::kSoft, {48, style::kSoftInk, true}, 65};
+    GameObject& close =
+        w::labelledButton(c.engine, "CloseButton", card, c.text("close"), closeLook, c.click);
+    shape(close).at({0.5f, 0}, {0, 60}, {520, 130}).pivot({0.5f, 0});
+    closeWhenClicked(close, closer);
+    return popup;
+}
+
+void buildShareScreen(Context& c) {
+    GameObject& share = engine::ui::createUiObject(c.engine, "ShareScreen", c.canvas);
+    engine::ui::stretch(share);
+    share.setTag("PANT_SHARE");
+    // Found by its tag, so it stays active; it is only drawn into the shared picture.
+    auto& group = share.addComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    auto& layout = share.addComponent<ConfiguraPregunta>();
+
+    GameObject& background = w::panel(c.engine, "ShareBackground", share, style::kBackdrop, 0);
+    engine::ui::stretch(background);
+    GameObject& logo = w::picture(c.engine, "ShareLogo", share, "menu_think");
+    shape(logo).at({0.5f, 1}, {0, -160}, {300, 300}).pivot({0.5f, 1});
+    layout.logotipo = logo;
+    engine::ui::Text& title = w::localisedText(c.engine, "ShareTitle", share, c.text("gameTitle"),
+                                               {96, style::kAccent, true});
+    shape(title.gameObject()).at({0.5f, 1}, {0, -500}, {980, 150}).pivot({0.5f, 1});
+    GameObject& card = w::panel(c.engine, "ShareCard", share, style::kCard, 64);
+    shape(card).at({0.5f, 1}, {0, -720}, {940, 760}).pivot({0.5f, 1});
+    engine::ui::Text& question =
+        w::text(c.engine, "ShareQuestion", card, "", {72, style::kInk, true});
+    engine::ui::stretch(question.gameObject(), {50, 50, 50, 50});
+    layout.nombre = question.gameObject();
+    engine::ui::Text& tagline = w::localisedText(c.engine, "ShareTagline", share, c.text("tagline"),
+                                                 {52, style::kLavender});
+    shape(tagline.gameObject()).at({0.5f, 0}, {0, 180}, {940, 120}).pivot({0.5f, 0});
+    layout.otrosTextos = {title.gameObject(), tagline.gameObject()};
+}
+
+} // namespace party::scene

@@ -1,0 +1,225 @@
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Animation.hpp"
+#include "engine/ui/Animator.hpp"
+#include "engine/ui/AnimatorPresets.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/AtrasCategorias.hpp"
+#include "party/ControlaJuego.hpp"
+#include "party/ControladorJuegoVerdades.hpp"
+#include "party/PartySceneParts.hpp"
+#include "party/PartyStyle.hpp"
+#include "party/PartyWidgets.hpp"
+#include "shell/Popup.hpp"
+
+namespace party::scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::AnimationClip;
+using engine::ui::shape;
+namespace w = widgets;
+
+constexpr float kHeaderHeight = 330;
+
+std::shared_ptr<const AnimationClip> clipOf(AnimationClip clip) {
+    return std::make_shared<const AnimationClip>(std::move(clip));
+}
+
+// Without the back-key controller nobody gives the category screen its back key again after a
+// panel closes; the panel's own back control does it then.
+void closePanel(const engine::Ref<ControladorJuegoVerdades>& round,
+                const engine::Ref<GameObject>& controller) {
+    ControladorJuegoVerdades* r = round.get();
+    if (!r) {
+        return;
+    }
+    const bool backKeyController = static_cast<bool>(r->atrasObjeto);
+    r->EjecutaAtras();
+    auto* back = controller ? controller->getComponent<AtrasCategorias>() : nullptr;
+    if (!backKeyController && back) {
+        back->setEnabled(true);
+        back->DesactivaAtrasCateg();
+    }
+}
+
+void closeWhenClicked(Context& c, GameObject& button, ControladorJuegoVerdades& round) {
+    engine::Ref<ControladorJuegoVerdades> roundRef(round);
+    engine::Ref<GameObject> controller(c.game.gameObject());
+    button.getComponent<engine::ui::Button>()->addListener(
+        [roundRef, controller] { closePanel(roundRef, controller); });
+}
+
+void buildHeader(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
+    GameObject& header = engine::ui::createUiObject(c.engine, "PanelHeader", panel);
+    shape(header).topBand(kHeaderHeight);
+    GameObject& back = w::iconButton(c.engine, "BackButton", header, "back", style::kGlass,
+                                     style::kWhite, style::kRoundButton, c.click);
+    shape(back).anchor({0, 1}).pivot({0, 1}).position(style::kMargin, -50);
+    closeWhenClicked(c, back, round);
+
+    engine::ui::Text& title = w::localisedText(c.engine, "PanelTitle", header, {},
+                                               {style::kHeadingSize, style::kWhite, true});
+    title.outline = style::kShade;
+    shape(title.gameObject()).at({0.5f, 1}, {0, -50}, {720, 132}).pivot({0.5f, 1});
+    round.objetoPopTituloCat = title.gameObject();
+
+    GameObject& barHolder = engine::ui::createUiObject(c.engine, "PanelProgressHolder", header);
+    shape(barHolder).at({0, 0}, {style::kMargin, 62}, {640, 40}).pivot({0, 0});
+    round.fillCategoria =
+        w::progressBar(c.engine, "PanelProgress", barHolder, style::kShade, style::kWhite, 40);
+    engine::ui::stretch(*barHolder.findChild("PanelProgress"));
+    auto stars = w::starRow(c.engine, "PanelStars", header, 84, 14, c.content.scene.starUnearned);
+    shape(*stars[0]->parent()).anchor({1, 0}).pivot({1, 0}).position(-style::kMargin, 40);
+    round.estrellaPanel1 = stars[0];
+    round.estrellaPanel2 = stars[1];
+    round.estrellaPanel3 = stars[2];
+}
+
+void buildLoading(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
+    GameObject& loading = engine::ui::createUiObject(c.engine, "Loading", panel);
+    shape(loading).stretch({0, kHeaderHeight, 0, 0});
+    GameObject& glass = w::picture(c.engine, "LoadingIcon", loading, "loading");
+    shape(glass).at({0.5f, 0.5f}, {0, 120}, {200, 200});
+    AnimationClip rock;
+    rock.loop = true;
+    rock.rotation({{0, -14}, {0.5f, 14}, {1.0f, -14}}, engine::ui::AnimInterpolation::Smooth,
+                  "LoadingIcon");
+    loading.addComponent<engine::ui::Animation>().addClip("Rock", clipOf(std::move(rock)));
+    engine::ui::Text& label = w::localisedText(c.engine, "LoadingLabel", loading, c.text("loading"),
+                                               {56, style::kWhite, true});
+    shape(label.gameObject()).at({0.5f, 0.5f}, {0, -60}, {800, 100});
+    round.objetoLoadingGame = loading;
+}
+
+void buildFinishBand(Context& c, GameObject& card, ControladorJuegoVerdades& round) {
+    GameObject& band = w::panel(c.engine, "FinishBand", card, style::kSoftInk, 44);
+    shape(band).at({0.5f, 1}, {0, -24}, {892, 400}).pivot({0.5f, 1});
+    round.objetoMarcoCat = band;
+    GameObject& trophy = w::picture(c.engine, "FinishTrophy", band, "trophy");
+    shape(trophy).at({0.5f, 1}, {0, -34}, {210, 210}).pivot({0.5f, 1});
+    engine::ui::Text& category =
+        w::localisedText(c.engine, "FinishCategory", band, {}, {62, style::kWhite, true});
+    category.outline = style::kShade;
+    shape(category.gameObject()).at({0.5f, 0}, {0, 30}, {820, 110}).pivot({0.5f, 0});
+    round.objetoCatPanGan = category.gameObject();
+}
+
+void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
+    GameObject& finish = engine::ui::createUiObject(c.engine, "Finish", panel);
+    shape(finish).stretch({0, kHeaderHeight, 0, 0});
+    GameObject& card = w::panel(c.engine, "FinishCard", finish, style::kCard, 64);
+    shape(card).stretch({40, 20, 40, 50});
+    buildFinishBand(c, card, round);
+    engine::ui::Text& title =
+        w::localisedText(c.engine, "FinishTitle", card, c.text("finishedTitle"),
+                         {style::kTitleSize, style::kInk, true});
+    shape(title.gameObject()).at({0.5f, 1}, {0, -450}, {880, 120}).pivot({0.5f, 1});
+    engine::ui::Text& rate =
+        w::localisedText(c.engine, "FinishText", card, c.text("finishedText"), {46, style::kMuted});
+    shape(rate.gameObject()).at({0.5f, 1}, {0, -575}, {860, 80}).pivot({0.5f, 1});
+    engine::ui::Text& percent =
+        w::text(c.engine, "FinishPercent", card, "0,00%", {150, style::kRare, true});
+    shape(percent.gameObject()).at({0.5f, 1}, {0, -650}, {880, 190}).pivot({0.5f, 1});
+    round.objetoCoinPanGan = percent.gameObject();
+    auto stars = w::starRow(c.engine, "FinishStars", card, 140, 26, c.content.scene.starUnearned);
+    shape(*stars[0]->parent()).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -860);
+    round.estrellaGan1 = stars[0];
+    round.estrellaGan2 = stars[1];
+    round.estrellaGan3 = stars[2];
+    w::ButtonLook look{style::kAccent,
+                       {style::kButtonSize, style::kAccentInk, true},
+                       80,
+                       "again",
+                       style::kAccentInk,
+                       64};
+    GameObject& again =
+        w::labelledButton(c.engine, "PlayAgainButton", card, c.text("playAgain"), look, c.click);
+    shape(again).at({0.5f, 0}, {0, 230}, {720, 160}).pivot({0.5f, 0});
+    w::onClick(again, round, &ControladorJuegoVerdades::ReseteaCategoriaActiva);
+    w::ButtonLook leaveLook{
+        style::kSoft, {48, style::kSoftInk, true}, 65, "back", style::kSoftInk, 54};
+    GameObject& leave = w::labelledButton(c.engine, "CategoriesButton", card, c.text("categories"),
+                                          leaveLook, c.click);
+    shape(leave).at({0.5f, 0}, {0, 60}, {560, 130}).pivot({0.5f, 0});
+    closeWhenClicked(c, leave, round);
+    round.objetoGanador = finish;
+}
+
+// A new star: a gold star pops up over a glow, with its count of stars under the caption.
+GameObject& buildStarShow(Context& c, GameObject& panel, int stars) {
+    GameObject& show =
+        engine::ui::createUiObject(c.engine, "StarShow" + std::to_string(stars), panel);
+    engine::ui::stretch(show);
+    show.addComponent<engine::audio::AudioSource>().playOnAwake = false;
+    GameObject& dim =
+        w::panel(c.engine, "StarDim", show, engine::Color{0.05f, 0.02f, 0.15f, 0.55f}, 0);
+    engine::ui::stretch(dim);
+    dim.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& glow = w::disc(c.engine, "StarGlow", show, style::kGold.withAlpha(0.3f), 760);
+    shape(glow).position(0, 160);
+    glow.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& star = w::picture(c.engine, "BigStar", show, "star", style::kGold);
+    shape(star).size(520, 520).position(0, 160);
+    engine::ui::Text& caption = w::localisedText(c.engine, "StarCaption", show, c.text("newStar"),
+                                                 {80, style::kWhite, true});
+    caption.outline = style::kShade;
+    shape(caption.gameObject()).size(940, 120).position(0, -170);
+    auto row = w::starRow(c.engine, "StarCount", show, 96, 18, style::kWhite.withAlpha(0.35f));
+    shape(*row[0]->parent()).position(0, -300);
+    for (int i = 0; i < stars; ++i) {
+        row[static_cast<std::size_t>(i)]->getComponent<engine::ui::Image>()->color = style::kGold;
+    }
+    AnimationClip pop;
+    for (const char* part : {"StarGlow", "BigStar", "StarCaption", "StarCount"}) {
+        pop.scale({{0, 0.2f}, {0.3f, 1.12f}, {0.45f, 1.0f}}, engine::ui::AnimInterpolation::Smooth,
+                  part);
+    }
+    pop.rotation({{0, -25}, {0.45f, 0}, {1.2f, 8}}, engine::ui::AnimInterpolation::Smooth,
+                 "BigStar");
+    show.addComponent<engine::ui::Animation>().addClip("Pop", clipOf(std::move(pop)));
+    return show;
+}
+
+} // namespace
+
+GameObject& buildGamePanel(Context& c) {
+    GameObject& panel = engine::ui::createUiObject(c.engine, "GamePanel", c.templates);
+    engine::ui::stretch(panel);
+    panel.setActive(false);
+    panel.addComponent<engine::ui::CanvasGroup>();
+    panel.addComponent<engine::ui::Animator>(engine::ui::popupController());
+    panel.addComponent<shell::Popup>();
+    panel.addComponent<engine::audio::AudioSource>().playOnAwake = false;
+    auto& round = panel.addComponent<ControladorJuegoVerdades>();
+    round.tiempoLoad = c.content.scene.tiempoLoad;
+    round.sonidoEstrellas = c.clip(c.content.scene.sounds.star);
+
+    GameObject& background = w::panel(c.engine, "PanelBackground", panel, style::kSoftInk, 0);
+    engine::ui::stretch(background);
+    round.objetoPopFondoCat = background;
+    for (engine::Vec2 at : {engine::Vec2{980, 1700}, engine::Vec2{60, 260}}) {
+        GameObject& glow =
+            w::disc(c.engine, "PanelGlow", background, style::kWhite.withAlpha(0.08f), 620);
+        shape(glow).anchor({0, 0}).position(at);
+        glow.getComponent<engine::ui::Image>()->raycastTarget = false;
+    }
+    buildHeader(c, panel, round);
+
+    GameObject& area = engine::ui::createUiObject(c.engine, "QuestionArea", panel);
+    shape(area).stretch({36, kHeaderHeight, 36, 48});
+    round.panelContenedor = area;
+    buildLoading(c, panel, round);
+    buildFinish(c, panel, round);
+    round.estrellaAnima1 = buildStarShow(c, panel, 1);
+    round.estrellaAnima2 = buildStarShow(c, panel, 2);
+    round.estrellaAnima3 = buildStarShow(c, panel, 3);
+    GameObject& question = buildQuestionPanel(c, panel);
+    question.setActive(false);
+    round.prefabPanelPregunta = question;
+    return panel;
+}
+
+} // namespace party::scene

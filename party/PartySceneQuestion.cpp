@@ -1,0 +1,211 @@
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/ActualizaEstadisticas.hpp"
+#include "party/ModificadorPregunta.hpp"
+#include "party/PartySceneParts.hpp"
+#include "party/PartyStyle.hpp"
+#include "party/PartyWidgets.hpp"
+#include "party/cambioTexto.hpp"
+
+namespace party::scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+using engine::ui::TextAlignment;
+namespace w = widgets;
+
+constexpr float kBarWidth = 920;
+constexpr float kBarHeight = 84;
+
+GameObject& topText(Context& c, const std::string& name, GameObject& parent, float fromTop,
+                    engine::Vec2 size, const w::TextStyle& look) {
+    engine::ui::Text& t = w::text(c.engine, name, parent, "", look);
+    shape(t.gameObject()).at({0.5f, 1}, {0, -fromTop}, size).pivot({0.5f, 1});
+    return t.gameObject();
+}
+
+// The card behind a presented star: a gold rim around a pale gold face, with sparkles.
+GameObject& starBackdrop(Context& c, GameObject& panel, int star) {
+    GameObject& rim = w::panel(c.engine, "StarBackdrop" + std::to_string(star), panel, style::kGold,
+                               style::kCardRadius);
+    engine::ui::stretch(rim);
+    GameObject& face = w::panel(c.engine, "Face", rim, style::kGoldPale, style::kCardRadius - 12);
+    engine::ui::stretch(face, {14, 14, 14, 14});
+    for (float side : {0.0f, 1.0f}) {
+        GameObject& sparkle = w::picture(c.engine, "Sparkle", rim, "sparkles");
+        shape(sparkle).anchor({side, 0}).pivot({side, 0}).size(110, 110).position(
+            side == 0 ? 40 : -40, 236);
+    }
+    return rim;
+}
+
+void buildTopRow(Context& c, GameObject& panel, ModificadorPregunta& parts) {
+    GameObject& chip = w::panel(c.engine, "CounterChip", panel, style::kSoft, 48);
+    shape(chip).at({0, 1}, {36, -36}, {420, 96}).pivot({0, 1});
+    engine::ui::Text& label =
+        w::localisedText(c.engine, "CounterLabel", chip, c.text("questionCounter"),
+                         {style::kSmallSize, style::kSoftInk, true, TextAlignment::MiddleRight});
+    shape(label.gameObject()).stretch({20, 10, 200, 10});
+    engine::ui::Text& counter = w::text(c.engine, "QuestionCounter", chip, "1/1",
+                                        {40, style::kInk, true, TextAlignment::MiddleLeft});
+    shape(counter.gameObject()).stretch({236, 10, 20, 10});
+    parts.objetoNumeroDePreguntaActiva = counter.gameObject();
+    GameObject& speak = w::iconButton(c.engine, "ReadAloudButton", panel, "speaker", style::kSoft,
+                                      engine::Color::white(), 120, c.click);
+    shape(speak).anchor({1, 1}).pivot({1, 1}).position(-36, -24);
+    w::onClick(speak, parts, &ModificadorPregunta::PlayPregunta);
+    parts.botonPlay = speak;
+}
+
+GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
+                         const char* icon, engine::Color fill, float x) {
+    w::ButtonLook look{fill, {76, style::kWhite, true}, 64, icon, engine::Color::white(), 92};
+    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
+    shape(b).at({0.5f, 0}, {x, 250}, {450, 220}).pivot({0.5f, 0});
+    return b;
+}
+
+GameObject& moveButton(Context& c, GameObject& parent, const char* name, const char* label,
+                       const char* icon, float x) {
+    w::ButtonLook look{style::kSoft, {46, style::kSoftInk, true}, 65, icon, style::kSoftInk, 54,
+                       x > 0};
+    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
+    shape(b).at({0.5f, 0}, {x, 70}, {450, 130}).pivot({0.5f, 0});
+    return b;
+}
+
+void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
+    GameObject& ask = engine::ui::createUiObject(c.engine, "AskView", panel);
+    engine::ui::stretch(ask);
+    parts.panelBotonesSiNo = ask;
+    GameObject& question = topText(c, "QuestionText", ask, 170, {930, 640},
+                                   {style::kQuestionSize, style::kInk, true});
+    question.addComponent<cambioTexto>();
+    parts.objetoTextoPregunta = question;
+    GameObject& yes = answerButton(c, ask, "YesButton", "yes", "thumbs_up", style::kYes, -236);
+    w::onClick(yes, parts, &ModificadorPregunta::PulsaSi);
+    GameObject& no = answerButton(c, ask, "NoButton", "no", "thumbs_down", style::kNo, 236);
+    w::onClick(no, parts, &ModificadorPregunta::PulsaNo);
+    GameObject& previous = moveButton(c, ask, "PreviousButton", "previous", "previous", -236);
+    w::onClick(previous, parts, &ModificadorPregunta::PreguntaAnterior);
+    parts.botonPreguntaAnterior = previous;
+    GameObject& skip = moveButton(c, ask, "SkipButton", "skip", "skip", 236);
+    w::onClick(skip, parts, &ModificadorPregunta::PasandoDeResponder);
+}
+
+GameObject& badge(Context& c, GameObject& parent, const char* name, const char* label,
+                  const char* icon, engine::Color fill) {
+    w::ButtonLook look{fill, {50, style::kWhite, true}, 55, icon, engine::Color::white(), 80};
+    GameObject& b = w::panel(c.engine, name, parent, look.fill, look.radius);
+    shape(b).at({0.5f, 1}, {0, -400}, {640, 110}).pivot({0.5f, 1});
+    GameObject& picture = w::picture(c.engine, name + std::string("Icon"), b, icon);
+    shape(picture).at({0, 0.5f}, {28, 0}, {look.iconSize, look.iconSize}).pivot({0, 0.5f});
+    engine::ui::Text& t =
+        w::localisedText(c.engine, name + std::string("Label"), b, c.text(label), look.label);
+    shape(t.gameObject()).stretch({124, 8, 124, 8});
+    return b;
+}
+
+// "70%  said yes" over the bar, "30%  said no" under it: the words belong to the bar shown, so
+// they change with the answer.
+void captions(Context& c, GameObject& bar, const char* big, const char* small) {
+    engine::ui::Text& bigCaption =
+        w::localisedText(c.engine, "BigCaption", bar, c.text(big),
+                         {56, style::kInk, true, TextAlignment::MiddleLeft});
+    shape(bigCaption.gameObject()).at({0, 1}, {470, 230}, {450, 200}).pivot({0, 1});
+    engine::ui::Text& smallCaption =
+        w::localisedText(c.engine, "SmallCaption", bar, c.text(small),
+                         {44, style::kMuted, false, TextAlignment::MiddleLeft});
+    shape(smallCaption.gameObject()).at({0, 0}, {290, -30}, {600, 90}).pivot({0, 1});
+}
+
+void buildBar(Context& c, GameObject& result, ActualizaEstadisticas& stats) {
+    GameObject& track = w::panel(c.engine, "SplitBar", result, style::kSoft, kBarHeight / 2);
+    shape(track).at({0.5f, 1}, {0, -920}, {kBarWidth, kBarHeight}).pivot({0.5f, 1});
+    auto filled = [&](const char* name, engine::Color colour, engine::render::FillOrigin origin,
+                      float amount) -> GameObject& {
+        GameObject& o = engine::ui::createUiObject(c.engine, name, track);
+        engine::ui::stretch(o);
+        auto& image = o.addComponent<engine::ui::Image>(colour);
+        image.setFilled(engine::render::FillMethod::Horizontal, amount, origin);
+        image.cornerRadius = kBarHeight / 2;
+        image.raycastTarget = false;
+        return o;
+    };
+    GameObject& yes = filled("YesBar", c.content.scene.majorityBar, 0, 0);
+    captions(c, yes, "peopleSaidYes", "peopleSaidNo");
+    GameObject& no = filled("NoBar", c.content.scene.majorityBar, 0, 0);
+    captions(c, no, "peopleSaidNo", "peopleSaidYes");
+    // The cover shrinks towards the right, so the bar seems to grow from the left.
+    GameObject& cover = filled("BarCover", style::kSoft, 1, 1);
+    stats.fillSi = yes;
+    stats.fillNo = no;
+    stats.fillDescubre = cover;
+    stats.colorSiCoincide = c.content.scene.majorityBar;
+    stats.colorNoCoincide = c.content.scene.minorityBar;
+    stats.SegundosEfecto = c.content.scene.SegundosEfecto;
+}
+
+void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
+    GameObject& result = engine::ui::createUiObject(c.engine, "ResultView", panel);
+    engine::ui::stretch(result);
+    auto& stats = result.addComponent<ActualizaEstadisticas>();
+    stats.panelActivo = panel;
+    parts.panelMarcoRespuestas = result;
+
+    GameObject& question =
+        topText(c, "ResultQuestion", result, 160, {930, 220}, {46, style::kMuted, true});
+    question.addComponent<cambioTexto>();
+    parts.objTextResul = question;
+    parts.padreMensajeSiCoincide =
+        badge(c, result, "MatchBadge", "matchLabel", "match", style::kMatch);
+    parts.padreMensajeNoCoincide =
+        badge(c, result, "RareBadge", "rareLabel", "unicorn", style::kRare);
+    GameObject& message =
+        topText(c, "AnswerMessage", result, 530, {930, 150}, {58, style::kInk, true});
+    message.addComponent<cambioTexto>();
+    parts.objetoTextoRespuesta = message;
+
+    engine::ui::Text& big = w::text(c.engine, "BigFigure", result, "0%",
+                                    {190, style::kInk, true, TextAlignment::MiddleRight});
+    shape(big.gameObject()).at({0.5f, 1}, {-470, -690}, {430, 210}).pivot({0, 1});
+    parts.objResGr = big.gameObject();
+    engine::ui::Text& small = w::text(c.engine, "SmallFigure", result, "0%",
+                                      {64, style::kMuted, true, TextAlignment::MiddleRight});
+    shape(small.gameObject()).at({0.5f, 1}, {-470, -1030}, {250, 90}).pivot({0, 1});
+    parts.objResPeq = small.gameObject();
+    buildBar(c, result, stats);
+
+    GameObject& share = w::iconButton(c.engine, "ShareButton", result, "share", style::kSoft,
+                                      engine::Color::white(), 160, c.click);
+    shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 50);
+    w::onClick(share, parts, &ModificadorPregunta::PulsaCompartir);
+    w::ButtonLook look{
+        style::kAccent, {56, style::kAccentInk, true}, 80, "next", style::kAccentInk, 64, true};
+    GameObject& next =
+        w::labelledButton(c.engine, "NextButton", result, c.text("next"), look, c.click);
+    shape(next).anchor({1, 0}).pivot({1, 0}).size(700, 160).position(-44, 50);
+    w::onClick(next, parts, &ModificadorPregunta::OtraPregunta);
+}
+
+} // namespace
+
+GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {
+    GameObject& panel = engine::ui::createUiObject(c.engine, "QuestionPanel", gamePanel);
+    engine::ui::stretch(panel);
+    auto& parts = panel.addComponent<ModificadorPregunta>();
+    GameObject& card = w::panel(c.engine, "CardBack", panel, style::kCard, style::kCardRadius);
+    engine::ui::stretch(card);
+    parts.fondoPregResul = card;
+    parts.fondoEstrellas1 = starBackdrop(c, panel, 1);
+    parts.fondoEstrellas2 = starBackdrop(c, panel, 2);
+    parts.fondoEstrellas3 = starBackdrop(c, panel, 3);
+    buildTopRow(c, panel, parts);
+    buildAskView(c, panel, parts);
+    buildResultView(c, panel, parts);
+    return panel;
+}
+
+} // namespace party::scene

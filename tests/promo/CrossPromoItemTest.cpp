@@ -1,0 +1,60 @@
+#include "promo/CrossPromoItem.hpp"
+
+#include "engine/Log.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using promo::CrossPromoItem;
+using Item = CrossPromoItem::Item;
+
+class CrossPromoItemTest : public ::testing::Test {
+protected:
+    CrossPromoItemTest() {
+        log.setEcho(false);
+        log.setCapture(true);
+    }
+    engine::Log log;
+};
+
+TEST_F(CrossPromoItemTest, EntriesKeepTheirOrderAndMissingMembersStayEmpty) {
+    CrossPromoItem record = CrossPromoItem::fromJson(R"({
+        "crossItems": [
+            {"game": "Bolas", "urlIcon": "https://x/b.png", "urlPlayStore": "https://play/b"},
+            {"game": "Cartas", "extra": 4},
+            {"urlPlayStore": "https://play/c", "game": 7},
+            "not an entry"
+        ],
+        "other": true
+    })",
+                                                     log);
+    EXPECT_THAT(record.crossItems,
+                ::testing::ElementsAre(Item{"Bolas", "https://x/b.png", "https://play/b"},
+                                       Item{"Cartas", "", ""}, Item{"", "", "https://play/c"},
+                                       Item{}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(CrossPromoItemTest, AnObjectWithoutTheListIsAnEmptyList) {
+    EXPECT_TRUE(CrossPromoItem::fromJson(R"({"games": []})", log).crossItems.empty());
+    EXPECT_TRUE(CrossPromoItem::fromJson(R"({"crossItems": []})", log).crossItems.empty());
+}
+
+TEST_F(CrossPromoItemTest, UnusableTextGivesAnEmptyRecordAndAWarning) {
+    for (const char* text : {"", "{\"crossItems\": [", "not json at all", "[1, 2]", "\"text\"",
+                             R"({"crossItems": {"game": "x"}})", "{} trailing"}) {
+        SCOPED_TRACE(text);
+        log.clearCaptured();
+        EXPECT_NO_THROW({
+            CrossPromoItem record = CrossPromoItem::fromJson(text, log);
+            EXPECT_TRUE(record.crossItems.empty());
+        });
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_THAT(log.lines()[0].text, ::testing::HasSubstr("cross_promotion"));
+    }
+}
+
+} // namespace

@@ -13,7 +13,7 @@
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/Idiomas.hpp"
 #include "party/ModificaBotonCategoria.hpp"
-#include "party/TextToSpeech.hpp"
+#include "platform/TextToSpeech.hpp"
 #include "services/RemoteConfigMain.hpp"
 
 #include <string>
@@ -134,7 +134,7 @@ void ControlaJuego::update() {
 }
 
 void ControlaJuego::onApplicationQuit() {
-    if (TextToSpeech* tts = voice()) {
+    if (platform::TextToSpeech* tts = voice()) {
         tts->shutdown();
     }
 }
@@ -311,12 +311,12 @@ void ControlaJuego::playMenuMusic(const engine::audio::ClipPtr& clip) {
 
 // --- voice
 
-TextToSpeech* ControlaJuego::voice() const {
-    return engine().services().get<TextToSpeech>();
+platform::TextToSpeech* ControlaJuego::voice() const {
+    return engine().services().get<platform::TextToSpeech>();
 }
 
 void ControlaJuego::stopSpeech() {
-    if (TextToSpeech* tts = voice()) {
+    if (platform::TextToSpeech* tts = voice()) {
         tts->stop();
     }
 }
@@ -334,7 +334,7 @@ void ControlaJuego::HablaLaPregunta(const std::string& preguntaActiva) {
     if (!activarTextoHablado) {
         return;
     }
-    if (TextToSpeech* tts = voice()) {
+    if (platform::TextToSpeech* tts = voice()) {
         tts->stop();
         tts->speak(preguntaActiva, kSpeechVolume, kSpeechRate, kSpeechPitch);
     }
@@ -349,7 +349,7 @@ void ControlaJuego::ParaPreguntaVoz() {
 void ControlaJuego::CompruebaLenguaje() {
     int language = idiomas::stored(engine().prefs());
     if (language >= 0 && language < idiomas::kCount) {
-        if (TextToSpeech* tts = voice()) {
+        if (platform::TextToSpeech* tts = voice()) {
             tts->initialise(idiomas::voiceLocale(language));
         }
     }

@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class TextToSpeech;
+}
+
 namespace engine::ui {
 class Image;
 }
 
 namespace party {
 
-class TextToSpeech;
+
 
 // The party game's central controller: builds the category catalogue, keeps the buttons'
 // counters, bars and stars up to date, switches between the main menu and the category screen,
@@ -133,7 +137,7 @@ private:
     friend class CategoriaCableada;
 
     bool isInstance() const { return instance.get() == this; }
-    TextToSpeech* voice() const;
+    platform::TextToSpeech* voice() const;
     void stopSpeech();
     void readCrossPromotion();
     void playMenuMusic(const engine::audio::ClipPtr& clip);

@@ -55,7 +55,7 @@ void closeWhenClicked(Context& c, GameObject& button, ControladorJuegoVerdades& 
 void buildHeader(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
     GameObject& header = engine::ui::createUiObject(c.engine, "PanelHeader", panel);
     shape(header).topBand(kHeaderHeight);
-    GameObject& back = w::iconButton(c.engine, "BackButton", header, "back", style::kGlass,
+    GameObject& back = w::iconButton(c.engine, "PanelBackButton", header, "back", style::kGlass,
                                      style::kWhite, style::kRoundButton, c.click);
     shape(back).anchor({0, 1}).pivot({0, 1}).position(style::kMargin, -50);
     closeWhenClicked(c, back, round);

@@ -80,8 +80,8 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     GameObject& ask = engine::ui::createUiObject(c.engine, "AskView", panel);
     engine::ui::stretch(ask);
     parts.panelBotonesSiNo = ask;
-    GameObject& question = topText(c, "QuestionText", ask, 170, {930, 640},
-                                   {style::kQuestionSize, style::kInk, true});
+    GameObject& question =
+        topText(c, "QuestionText", ask, 170, {930, 640}, {style::kQuestionSize, style::kInk, true});
     question.addComponent<cambioTexto>();
     parts.objetoTextoPregunta = question;
     GameObject& yes = answerButton(c, ask, "YesButton", "yes", "thumbs_up", style::kYes, -236);

@@ -19,7 +19,7 @@
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ListaPregAl.hpp"
 #include "party/ModificaBotonCategoria.hpp"
-#include "party/TextToSpeech.hpp"
+#include "platform/TextToSpeech.hpp"
 #include "party/cambioTexto.hpp"
 #include "shell/PopupOpener.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -38,11 +38,13 @@ using party::ControlaJuego;
 using party::ItemCategoria;
 
 // Records what the controller asks of the voice.
-class FakeVoice : public party::TextToSpeech {
+class FakeVoice : public platform::TextToSpeech {
 public:
-    void initialise(std::string_view locale) override {
+    bool initialise(std::string_view locale) override {
         calls.push_back("init " + std::string(locale));
+        return true;
     }
+    bool speaking() const override { return false; }
     void stop() override { calls.push_back("stop"); }
     void speak(std::string_view text, float volume, float rate, float pitch) override {
         calls.push_back("speak " + std::string(text) + " " + std::to_string(volume) + " " +

@@ -13,7 +13,7 @@ class CatalogVoiceTest : public CatalogTest {
 protected:
     std::shared_ptr<FakeVoice> voice = std::make_shared<FakeVoice>();
 
-    void withVoice() { engine().services().set<party::TextToSpeech>(voice); }
+    void withVoice() { engine().services().set<platform::TextToSpeech>(voice); }
 };
 
 TEST_F(CatalogVoiceTest, EveryStartTurnsTheVoiceOn) {

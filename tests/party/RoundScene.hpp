@@ -13,7 +13,7 @@
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/ModificadorPregunta.hpp"
-#include "party/TextToSpeech.hpp"
+#include "platform/TextToSpeech.hpp"
 #include "party/cambioTexto.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -28,9 +28,10 @@ using engine::GameObject;
 using party::ControladorJuegoVerdades;
 using party::ModificadorPregunta;
 
-class RecordingVoice : public party::TextToSpeech {
+class RecordingVoice : public platform::TextToSpeech {
 public:
-    void initialise(std::string_view) override {}
+    bool initialise(std::string_view) override { return true; }
+    bool speaking() const override { return false; }
     void stop() override { calls.push_back("stop"); }
     void speak(std::string_view text, float, float, float) override {
         calls.push_back("speak " + std::string(text));
@@ -157,7 +158,7 @@ protected:
     void SetUp() override {
         engine::ui::installUi(engine());
         engine().services().set<engine::audio::AudioDevice>(audio);
-        engine().services().set<party::TextToSpeech>(voice);
+        engine().services().set<platform::TextToSpeech>(voice);
     }
 
     // A test that provokes a warning of the round's own says so.

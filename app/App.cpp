@@ -2,8 +2,10 @@
 
 #include "app/DemoScene.hpp"
 #include "app/GalleryScene.hpp"
+#include "app/PlatformServices.hpp"
 #include "app/Presentation.hpp"
 #include "app/ScriptDriver.hpp"
+#include "cardmatch/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
 #include "party/PartyScene.hpp"
@@ -41,6 +43,7 @@ void addDeviceInfo(engine::Engine& engine, const Options& options) {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("demo", buildDemoScene);
     engine.registerScene("gallery", buildGalleryScene);
+    engine.registerScene("cardmatch", PairFlip::buildCardMatchScene);
     engine.registerScene("party", party::buildPartyScene);
 }
 
@@ -63,6 +66,7 @@ int run(const Options& options) {
                      "window\n";
         return 2;
     }
+    PlatformServices platformServices(engine, options);
     registerScenes(engine);
     std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
     if (!engine.scenes().find(scene)) {
@@ -87,6 +91,7 @@ int run(const Options& options) {
     bool driving = driver != nullptr;
     while (!engine.quitRequested()) {
         presentation->pumpEvents();
+        platformServices.poll();
         if (driving && !driver->beforeFrame()) {
             driving = false;
             // A finished script ends a headless run; a window stays for the player.

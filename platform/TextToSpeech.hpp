@@ -17,12 +17,15 @@ public:
     virtual bool initialise(std::string_view locale) = 0;
     // Queues an utterance. volume 0..1; rate 0.5 is the normal speaking rate (0.25 half as fast,
     // 1 twice as fast); pitch 1 is the voice's own.
-    virtual void speak(std::string_view text, float volume = 1, float rate = 0.5f, float pitch = 1) = 0;
+    virtual void speak(std::string_view text, float volume = 1, float rate = 0.5f,
+                       float pitch = 1) = 0;
     // Cuts what is being said and drops what is queued, at once.
     virtual void stop() = 0;
     // Something is being said or waits to be.
     virtual bool speaking() const = 0;
     virtual void shutdown() = 0;
+    // Once per frame, on the main thread: starts what is ready to be heard. Never waits.
+    virtual void poll() {}
 };
 
 } // namespace platform

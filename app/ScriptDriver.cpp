@@ -183,7 +183,11 @@ bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target) {
         return fail(command, "the object is not on a canvas");
     }
     // A tap goes where a finger would: whatever is on top at the object's centre takes it.
-    GameObject* hit = ui->hitTest(rect->centre());
+    engine::Vec2 centre = rect->centre();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= 1080 || centre.y >= 1920) {
+        return fail(command, "its centre is off the screen");
+    }
+    GameObject* hit = ui->hitTest(centre);
     bool reachable =
         !hit || hit == target || hit->isDescendantOf(*target) || target->isDescendantOf(*hit);
     if (!reachable) {

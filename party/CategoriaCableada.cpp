@@ -12,6 +12,7 @@
 #include "party/ModificaBotonCategoria.hpp"
 #include "party/cambioTexto.hpp"
 #include "services/AdmobZorvik.hpp"
+#include "shell/AsignaPanelSalir.hpp"
 #include "shell/PopupOpener.hpp"
 
 #include <array>
@@ -72,6 +73,20 @@ void setLocalised(const engine::Ref<engine::GameObject>& object, const std::stri
     }
 }
 
+// A category's panel closes with the back key as a third-level popup; a main-menu game's as a
+// first-level one.
+void registerForBack(engine::GameObject& panel, const ItemCategoria& record,
+                     const engine::Ref<engine::GameObject>& controller) {
+    auto* exit = panel.getComponent<shell::AsignaPanelSalir>();
+    if (!exit) {
+        return;
+    }
+    exit->objAtrasAndroid = controller;
+    exit->esPoliticaInicio = false;
+    exit->esSecundario = false;
+    exit->esTerciario = record.elBotonEs == BOTON_DE::CATEGORIA;
+}
+
 } // namespace
 
 template <class T>
@@ -109,6 +124,7 @@ void CategoriaCableada::wire() {
     if (round) {
         handSettings(*round);
     }
+    registerForBack(panel_, record_, controller_.objetoAtrasJuegoActivo);
     localise();
     controller_.showProgress(record_, round ? static_cast<int>(round->preguntas.size()) : 0);
     button_.setActive(true);

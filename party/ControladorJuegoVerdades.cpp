@@ -435,6 +435,8 @@ void ControladorJuegoVerdades::DesapareceEstrellasAnimadas() {
 // --- moving on
 
 void ControladorJuegoVerdades::SiguientePregunta() {
+    // The result view has the read-aloud control too: its speech goes with the question.
+    ParaPreguntaHablar();
     leaveShownPanel();
     NuevaPregunta();
 }
@@ -548,6 +550,8 @@ void ControladorJuegoVerdades::EmpiezaHablar() {
 }
 
 void ControladorJuegoVerdades::ParaPreguntaHablar() {
+    // A question left within its first second must not be spoken after it has gone.
+    cancelInvoke("EmpiezaHablar");
     if (auto* game = gameController()) {
         game->ParaPreguntaVoz();
     }

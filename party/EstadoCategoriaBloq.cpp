@@ -4,6 +4,7 @@
 #include "engine/Prefs.hpp"
 #include "party/AtrasCategorias.hpp"
 #include "services/AdmobZorvik.hpp"
+#include "shell/AsignaPanelSalir.hpp"
 #include "shell/PopupOpener.hpp"
 
 namespace party {
@@ -19,6 +20,16 @@ constexpr std::int32_t kGamePanel = 1;
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) {
         o->setActive(shown);
+    }
+}
+
+// Sets the back-key level of a panel before it is opened: third level on the category screen,
+// first level in the main menu.
+void registerLevel(const engine::Ref<engine::GameObject>& panel, bool tertiary) {
+    engine::GameObject* o = panel.get();
+    if (auto* exit = o ? o->getComponent<shell::AsignaPanelSalir>() : nullptr) {
+        exit->esSecundario = false;
+        exit->esTerciario = tertiary;
     }
 }
 
@@ -67,6 +78,12 @@ void EstadoCategoriaBloq::ArrancaBotonAccion() {
             back->setEnabled(false);
         }
         setShown(BotAt, true);
+    }
+    if (auto* opener = getComponent<shell::PopupOpener>();
+        opener && (tipoBot == BOTON_ES::B_CATEGORIA || tipoBot == BOTON_ES::B_INICIO)) {
+        const bool tertiary = tipoBot == BOTON_ES::B_CATEGORIA;
+        registerLevel(opener->popupPrefab, tertiary);
+        registerLevel(opener->popupPrefabWin, tertiary);
     }
     int stored = engine().prefs().getInt(keyCategoriaBoton, kLocked);
     if (stored == kLocked) {

@@ -20,6 +20,13 @@ engine::audio::ClipPtr Context::clip(const std::string& name) const {
     return name.empty() ? nullptr : engine::audio::AudioClip::load(engine, name);
 }
 
+void armCategoryBackKey(engine::GameObject* controller) {
+    if (auto* back = controller ? controller->getComponent<AtrasCategorias>() : nullptr) {
+        back->setEnabled(true);
+        back->DesactivaAtrasCateg();
+    }
+}
+
 } // namespace scene
 
 namespace {

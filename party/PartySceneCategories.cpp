@@ -13,7 +13,6 @@
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
-#include "party/cambioTexto.hpp"
 #include "shell/PopupOpener.hpp"
 
 namespace party::scene {

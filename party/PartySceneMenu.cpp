@@ -4,8 +4,8 @@
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
-#include "party/AtrasCategorias.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/LanguageMark.hpp"
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
@@ -61,16 +61,21 @@ void buildTitle(Context& c, GameObject& menu) {
 }
 
 void buildPlayButton(Context& c, GameObject& menu) {
-    w::ButtonLook look{
-        style::kAccent, {64, style::kAccentInk, true}, 90, "play", style::kAccentInk, 64};
+    w::ButtonLook look{.fill = style::kAccent,
+                       .label = {64, style::kAccentInk, true},
+                       .radius = 90,
+                       .icon = "play",
+                       .iconTint = style::kAccentInk,
+                       .iconSize = 64,
+                       .centred = true};
     GameObject& play =
         w::labelledButton(c.engine, "PlayButton", menu, c.text("play"), look, c.click);
     shape(play).at({0.5f, 1}, {0, -900}, {760, 180}).pivot({0.5f, 1});
     w::onClick(play, c.game, &ControlaJuego::MostrandoCategorias);
     // Opening the category screen hands the back key to it.
-    if (auto* back = c.game.getComponent<AtrasCategorias>()) {
-        w::onClick(play, *back, &AtrasCategorias::DesactivaAtrasCateg);
-    }
+    engine::Ref<GameObject> controller(c.game.gameObject());
+    play.getComponent<engine::ui::Button>()->addListener(
+        [controller] { armCategoryBackKey(controller.get()); });
 }
 
 void buildProgressCard(Context& c, GameObject& menu) {
@@ -83,15 +88,18 @@ void buildProgressCard(Context& c, GameObject& menu) {
                          {44, style::kWhite, true, engine::ui::TextAlignment::MiddleLeft});
     shape(label.gameObject()).at({0, 1}, {164, -36}, {690, 96}).pivot({0, 1});
     GameObject& bar = engine::ui::createUiObject(c.engine, "CompletedBar", card);
-    shape(bar).at({0, 0}, {44, 50}, {640, 48}).pivot({0, 0});
+    shape(bar).at({0, 0}, {44, 50}, {600, 48}).pivot({0, 0});
     c.game.objetoFillTotalCategorias =
         w::progressBar(c.engine, "CompletedTrack", bar, style::kGlass, style::kAccent, 48);
     engine::ui::stretch(*bar.findChild("CompletedTrack"));
-    GameObject& badge = w::disc(c.engine, "CategoryCountBadge", card, style::kAccent, 116);
-    shape(badge).anchor({1, 0}).pivot({1, 0}).position(-44, 16);
+    // The goal at the end of the bar: a chequered flag and the number of categories.
+    GameObject& goal = w::panel(c.engine, "CategoryGoal", card, style::kAccent, 42);
+    shape(goal).anchor({1, 0}).pivot({1, 0}).size(170, 84).position(-44, 32);
+    GameObject& flag = w::picture(c.engine, "GoalFlag", goal, "goal");
+    shape(flag).at({0, 0.5f}, {18, 0}, {58, 58}).pivot({0, 0.5f});
     engine::ui::Text& count =
-        w::text(c.engine, "CategoryCount", badge, "0", {52, style::kAccentInk, true});
-    engine::ui::stretch(count.gameObject());
+        w::text(c.engine, "CategoryCount", goal, "0", {52, style::kAccentInk, true});
+    engine::ui::stretch(count.gameObject(), {80, 0, 14, 0});
     c.game.marcadorCantCategor = count.gameObject();
 }
 
@@ -121,6 +129,13 @@ void buildLanguageRow(Context& c, GameObject& menu) {
         shape(flag).anchor({0.5f, 0}).pivot({0.5f, 0}).position(
             first + static_cast<float>(i) * (kSize + kGap), 0);
         w::onClick(flag, chooser, choose);
+        // The chosen language's flag sits on gold.
+        GameObject& ring = w::disc(c.engine, "ChosenLanguage", flag, style::kAccent, kSize);
+        ring.getComponent<engine::ui::Image>()->raycastTarget = false;
+        ring.setAsFirstSibling();
+        auto& mark = flag.addComponent<LanguageMark>();
+        mark.language = static_cast<std::int32_t>(i);
+        mark.mark = ring;
     }
 }
 

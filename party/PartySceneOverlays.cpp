@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/ConfiguraPregunta.hpp"
+#include "party/ControlaJuego.hpp"
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
@@ -26,11 +27,17 @@ void showWhenClicked(GameObject& button, GameObject& shown) {
     });
 }
 
-void closeWhenClicked(GameObject& button, shell::Popup& popup) {
+// Closes the live copy; without the back-key controller the category screen gets its back key
+// again here, as after a category panel.
+void closeWhenClicked(Context& c, GameObject& button, shell::Popup& popup) {
     engine::Ref<shell::Popup> ref(popup);
-    button.getComponent<engine::ui::Button>()->addListener([ref] {
+    engine::Ref<ControlaJuego> game(c.game);
+    button.getComponent<engine::ui::Button>()->addListener([ref, game] {
         if (shell::Popup* p = ref.get()) {
             p->Close();
+        }
+        if (game && !game->objetoAtrasJuegoActivo) {
+            armCategoryBackKey(&game->gameObject());
         }
     });
 }
@@ -62,22 +69,23 @@ GameObject& buildUnlockPanel(Context& c) {
     shape(notReady.gameObject()).at({0.5f, 0}, {0, 400}, {800, 110}).pivot({0.5f, 0});
     notReady.gameObject().setActive(false);
 
-    w::ButtonLook watchLook{style::kAccent,
-                            {style::kButtonSize, style::kAccentInk, true},
-                            80,
-                            "video",
-                            engine::Color::white(),
-                            76};
+    w::ButtonLook watchLook{.fill = style::kAccent,
+                            .label = {style::kButtonSize, style::kAccentInk, true},
+                            .radius = 80,
+                            .icon = "video",
+                            .iconSize = 76,
+                            .centred = true};
     GameObject& watch = w::labelledButton(c.engine, "WatchVideoButton", card, c.text("watchVideo"),
                                           watchLook, c.click);
     shape(watch).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
     // The rewarded video is not there yet: the button says so.
     showWhenClicked(watch, notReady.gameObject());
-    w::ButtonLook closeLook{style::kSoft, {48, style::kSoftInk, true}, 65};
+    w::ButtonLook closeLook{
+        .fill = style::kSoft, .label = {48, style::kSoftInk, true}, .radius = 65};
     GameObject& close =
         w::labelledButton(c.engine, "CloseButton", card, c.text("close"), closeLook, c.click);
     shape(close).at({0.5f, 0}, {0, 60}, {520, 130}).pivot({0.5f, 0});
-    closeWhenClicked(close, closer);
+    closeWhenClicked(c, close, closer);
     return popup;
 }
 

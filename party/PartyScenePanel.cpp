@@ -5,7 +5,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
-#include "party/AtrasCategorias.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/PartySceneParts.hpp"
@@ -38,10 +37,8 @@ void closePanel(const engine::Ref<ControladorJuegoVerdades>& round,
     }
     const bool backKeyController = static_cast<bool>(r->atrasObjeto);
     r->EjecutaAtras();
-    auto* back = controller ? controller->getComponent<AtrasCategorias>() : nullptr;
-    if (!backKeyController && back) {
-        back->setEnabled(true);
-        back->DesactivaAtrasCateg();
+    if (!backKeyController) {
+        armCategoryBackKey(controller.get());
     }
 }
 
@@ -129,18 +126,23 @@ void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
     round.estrellaGan1 = stars[0];
     round.estrellaGan2 = stars[1];
     round.estrellaGan3 = stars[2];
-    w::ButtonLook look{style::kAccent,
-                       {style::kButtonSize, style::kAccentInk, true},
-                       80,
-                       "again",
-                       style::kAccentInk,
-                       64};
+    w::ButtonLook look{.fill = style::kAccent,
+                       .label = {style::kButtonSize, style::kAccentInk, true},
+                       .radius = 80,
+                       .icon = "again",
+                       .iconTint = style::kAccentInk,
+                       .iconSize = 64,
+                       .centred = true};
     GameObject& again =
         w::labelledButton(c.engine, "PlayAgainButton", card, c.text("playAgain"), look, c.click);
     shape(again).at({0.5f, 0}, {0, 230}, {720, 160}).pivot({0.5f, 0});
     w::onClick(again, round, &ControladorJuegoVerdades::ReseteaCategoriaActiva);
-    w::ButtonLook leaveLook{
-        style::kSoft, {48, style::kSoftInk, true}, 65, "back", style::kSoftInk, 54};
+    w::ButtonLook leaveLook{.fill = style::kSoft,
+                            .label = {48, style::kSoftInk, true},
+                            .radius = 65,
+                            .icon = "back",
+                            .iconTint = style::kSoftInk,
+                            .iconSize = 54};
     GameObject& leave = w::labelledButton(c.engine, "CategoriesButton", card, c.text("categories"),
                                           leaveLook, c.click);
     shape(leave).at({0.5f, 0}, {0, 60}, {560, 130}).pivot({0.5f, 0});
@@ -155,20 +157,23 @@ GameObject& buildStarShow(Context& c, GameObject& panel, int stars) {
     engine::ui::stretch(show);
     show.addComponent<engine::audio::AudioSource>().playOnAwake = false;
     GameObject& dim =
-        w::panel(c.engine, "StarDim", show, engine::Color{0.05f, 0.02f, 0.15f, 0.55f}, 0);
+        w::panel(c.engine, "StarDim", show, engine::Color{0.05f, 0.02f, 0.15f, 0.82f}, 0);
     engine::ui::stretch(dim);
     dim.getComponent<engine::ui::Image>()->raycastTarget = false;
-    GameObject& glow = w::disc(c.engine, "StarGlow", show, style::kGold.withAlpha(0.3f), 760);
+    GameObject& glow = w::disc(c.engine, "StarGlow", show, style::kGold.withAlpha(0.16f), 820);
     shape(glow).position(0, 160);
     glow.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& core = w::disc(c.engine, "StarGlowCore", glow, style::kGold.withAlpha(0.3f), 600);
+    core.getComponent<engine::ui::Image>()->raycastTarget = false;
     GameObject& star = w::picture(c.engine, "BigStar", show, "star", style::kGold);
     shape(star).size(520, 520).position(0, 160);
-    engine::ui::Text& caption = w::localisedText(c.engine, "StarCaption", show, c.text("newStar"),
-                                                 {80, style::kWhite, true});
-    caption.outline = style::kShade;
-    shape(caption.gameObject()).size(940, 120).position(0, -170);
+    GameObject& ribbon = w::panel(c.engine, "StarCaption", show, style::kRare, 65);
+    shape(ribbon).size(720, 130).position(0, -190);
+    engine::ui::Text& caption = w::localisedText(c.engine, "StarCaptionText", ribbon,
+                                                 c.text("newStar"), {72, style::kWhite, true});
+    engine::ui::stretch(caption.gameObject(), {30, 8, 30, 8});
     auto row = w::starRow(c.engine, "StarCount", show, 96, 18, style::kWhite.withAlpha(0.35f));
-    shape(*row[0]->parent()).position(0, -300);
+    shape(*row[0]->parent()).position(0, -340);
     for (int i = 0; i < stars; ++i) {
         row[static_cast<std::size_t>(i)]->getComponent<engine::ui::Image>()->color = style::kGold;
     }

@@ -26,6 +26,10 @@ struct Context {
     engine::audio::ClipPtr clip(const std::string& name) const;
 };
 
+// Arms the category screen's back key (and enables its component), as the back-key controller does
+// when it closes a category panel; what a scene without that controller does itself.
+void armCategoryBackKey(engine::GameObject* controller);
+
 // The main menu (objetoJuegoInicio) with its play button, completed bar and language row.
 void buildMenu(Context& c);
 // The category screen (objetoJuegoCategoria) with its scrolled grid (contentPanelCat).

@@ -61,7 +61,11 @@ void buildTopRow(Context& c, GameObject& panel, ModificadorPregunta& parts) {
 
 GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
                          const char* icon, engine::Color fill, float x) {
-    w::ButtonLook look{fill, {76, style::kWhite, true}, 64, icon, engine::Color::white(), 92};
+    w::ButtonLook look{.fill = fill,
+                       .label = {76, style::kWhite, true},
+                       .radius = 64,
+                       .icon = icon,
+                       .iconSize = 92};
     GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
     shape(b).at({0.5f, 0}, {x, 250}, {450, 220}).pivot({0.5f, 0});
     return b;
@@ -69,8 +73,13 @@ GameObject& answerButton(Context& c, GameObject& parent, const char* name, const
 
 GameObject& moveButton(Context& c, GameObject& parent, const char* name, const char* label,
                        const char* icon, float x) {
-    w::ButtonLook look{style::kSoft, {46, style::kSoftInk, true}, 65, icon, style::kSoftInk, 54,
-                       x > 0};
+    w::ButtonLook look{.fill = style::kSoft,
+                       .label = {46, style::kSoftInk, true},
+                       .radius = 65,
+                       .icon = icon,
+                       .iconTint = style::kSoftInk,
+                       .iconSize = 54,
+                       .iconAfter = x > 0};
     GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
     shape(b).at({0.5f, 0}, {x, 70}, {450, 130}).pivot({0.5f, 0});
     return b;
@@ -81,7 +90,7 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     engine::ui::stretch(ask);
     parts.panelBotonesSiNo = ask;
     GameObject& question =
-        topText(c, "QuestionText", ask, 170, {930, 640}, {style::kQuestionSize, style::kInk, true});
+        topText(c, "QuestionText", ask, 190, {930, 820}, {style::kQuestionSize, style::kInk, true});
     question.addComponent<cambioTexto>();
     parts.objetoTextoPregunta = question;
     GameObject& yes = answerButton(c, ask, "YesButton", "yes", "thumbs_up", style::kYes, -236);
@@ -97,13 +106,12 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
 
 GameObject& badge(Context& c, GameObject& parent, const char* name, const char* label,
                   const char* icon, engine::Color fill) {
-    w::ButtonLook look{fill, {50, style::kWhite, true}, 55, icon, engine::Color::white(), 80};
-    GameObject& b = w::panel(c.engine, name, parent, look.fill, look.radius);
+    GameObject& b = w::panel(c.engine, name, parent, fill, 55);
     shape(b).at({0.5f, 1}, {0, -400}, {640, 110}).pivot({0.5f, 1});
     GameObject& picture = w::picture(c.engine, name + std::string("Icon"), b, icon);
-    shape(picture).at({0, 0.5f}, {28, 0}, {look.iconSize, look.iconSize}).pivot({0, 0.5f});
-    engine::ui::Text& t =
-        w::localisedText(c.engine, name + std::string("Label"), b, c.text(label), look.label);
+    shape(picture).at({0, 0.5f}, {28, 0}, {80, 80}).pivot({0, 0.5f});
+    engine::ui::Text& t = w::localisedText(c.engine, name + std::string("Label"), b, c.text(label),
+                                           {50, style::kWhite, true});
     shape(t.gameObject()).stretch({124, 8, 124, 8});
     return b;
 }
@@ -182,8 +190,14 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
                                       engine::Color::white(), 160, c.click);
     shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 50);
     w::onClick(share, parts, &ModificadorPregunta::PulsaCompartir);
-    w::ButtonLook look{
-        style::kAccent, {56, style::kAccentInk, true}, 80, "next", style::kAccentInk, 64, true};
+    w::ButtonLook look{.fill = style::kAccent,
+                       .label = {56, style::kAccentInk, true},
+                       .radius = 80,
+                       .icon = "next",
+                       .iconTint = style::kAccentInk,
+                       .iconSize = 64,
+                       .iconAfter = true,
+                       .centred = true};
     GameObject& next =
         w::labelledButton(c.engine, "NextButton", result, c.text("next"), look, c.click);
     shape(next).anchor({1, 0}).pivot({1, 0}).size(700, 160).position(-44, 50);

@@ -89,11 +89,11 @@ GameObject& labelledButton(engine::Engine& e, const std::string& name, GameObjec
                            const engine::audio::ClipPtr& click) {
     GameObject& b = panel(e, name, parent, look.fill, look.radius);
     makeButton(e, b, click);
-    // The label takes what the icon leaves, so long words keep their size.
     const float iconRoom = look.icon.empty() ? 36 : 36 + look.iconSize + 14;
+    const float before = look.centred || !look.iconAfter ? iconRoom : 36;
+    const float after = look.centred || look.iconAfter ? iconRoom : 36;
     engine::ui::Text& caption = localisedText(e, name + "Label", b, label, look.label);
-    shape(caption.gameObject())
-        .stretch({look.iconAfter ? 36 : iconRoom, 12, look.iconAfter ? iconRoom : 36, 12});
+    shape(caption.gameObject()).stretch({before, 12, after, 12});
     if (!look.icon.empty()) {
         GameObject& icon = picture(e, name + "Icon", b, look.icon, look.iconTint);
         float side = look.iconAfter ? 1.0f : 0.0f;

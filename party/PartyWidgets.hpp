@@ -53,6 +53,9 @@ struct ButtonLook {
     float iconSize = 76;
     // The icon goes after the label ("Next ›") rather than before it.
     bool iconAfter = false;
+    // Keeps the label centred on the button, leaving the icon's room on both sides (wide buttons);
+    // otherwise the label takes all the room the icon leaves (narrow ones, long words).
+    bool centred = false;
 };
 
 // A rounded button with a localised label (and an icon). Each click plays `click` on the

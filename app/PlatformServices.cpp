@@ -3,15 +3,29 @@
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
+#include "platform/HttpRemoteConfigClient.hpp"
+#include "platform/Settings.hpp"
 
 namespace app {
 
-PlatformServices::PlatformServices(engine::Engine& engine, const Options& /*options*/)
+PlatformServices::PlatformServices(engine::Engine& engine, const Options& options)
     : engine_(engine) {
+    platform::Settings settings = platform::Settings::load(
+        options.settingsFile.empty() ? engine_.resources().root() / "settings.json" : options.settingsFile,
+        engine_.log());
+    if (!options.remoteConfigUrl.empty()) {
+        settings.remoteConfigUrl = options.remoteConfigUrl;
+    }
+    engine_.services().set(std::make_shared<platform::Settings>(settings));
+    engine_.services().set<platform::RemoteConfigClient>(std::make_shared<platform::HttpRemoteConfigClient>(
+        settings, engine_.paths().temporaryCache() / "remote-config", engine_.log(), options.offline));
     engine_.services().set<platform::TextToSpeech>(std::make_shared<platform::EspeakTextToSpeech>(engine_));
 }
 
 void PlatformServices::poll() {
+    if (auto* remote = engine_.services().get<platform::RemoteConfigClient>()) {
+        remote->poll();
+    }
     if (auto* speech = engine_.services().get<platform::TextToSpeech>()) {
         speech->poll();
     }

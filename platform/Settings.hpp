@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,15 +16,22 @@ namespace platform {
 // written here, with one log line.
 struct Settings {
     // Store page of this game, used when sharing and as the fallback store address.
-    std::string storeUrl = "https://play.google.com/store/apps/details?id=com.partygame.haveyouever";
+    std::string storeUrl =
+        "https://play.google.com/store/apps/details?id=com.partygame.haveyouever";
     // Where the remote configuration document is fetched; empty: no remote configuration.
     std::string remoteConfigUrl;
     // Minimum seconds between two fetches of the remote configuration.
     double remoteConfigMinimumIntervalSeconds = 3600;
     double remoteConfigTimeoutSeconds = 5;
+    // A larger document is refused whole.
+    std::size_t remoteConfigMaxBytes = 1024 * 1024;
     // Ad units by role ("banner", "interstitial", "rewarded"), production and test.
-    std::map<std::string, std::string> adUnits;
-    std::map<std::string, std::string> testAdUnits;
+    std::map<std::string, std::string> adUnits = {{"banner", "house-banner-main"},
+                                                  {"interstitial", "house-interstitial-main"},
+                                                  {"rewarded", "house-rewarded-main"}};
+    std::map<std::string, std::string> testAdUnits = {{"banner", "house-banner-test"},
+                                                      {"interstitial", "house-interstitial-test"},
+                                                      {"rewarded", "house-rewarded-test"}};
     // Where analytics events are uploaded; empty: they stay in the data folder.
     std::string analyticsEndpoint;
 

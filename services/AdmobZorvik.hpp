@@ -1,24 +1,95 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "platform/AdsSdk.hpp"
+#include "services/RemoteConfigMain.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace services {
 
-// The app's advertising manager; other components read whether the device was online when it
-// checked.
+// The app's advertising: a banner at the bottom on request, one interstitial in every
+// `frecuenciaAnuncios` counted requests, and rewarded videos whose reward unlocks a button.
+// Banners and counted interstitials wait for the privacy policy to be accepted. It reaches the
+// SDK, the settings and the network check through the engine's services; without an SDK it shows
+// nothing. SDK events reach it from the SDK's poll, on the main thread.
 class AdmobZorvik : public engine::ComponentOf<AdmobZorvik> {
 public:
+    static constexpr const char* kObjectName = "admob zorvik";
+    static constexpr const char* kTag = "ADMOB_ZORVIK";
+
     inline static engine::Ref<AdmobZorvik> instance;
 
-    void awake() override;
-
     bool conectadoAInternet = false;
-    // Advertising is allowed (privacy policy accepted).
+    bool videoCerrado = false;
     bool publicidadActivada = false;
+    engine::Ref<engine::GameObject> pantallaSinConexion;
+    std::shared_ptr<platform::BannerView> bannerView;
+    std::shared_ptr<platform::InterstitialAd> interstitial_Ad;
+    std::shared_ptr<platform::RewardedAd> rewardedAd;
+    engine::Ref<engine::GameObject> objetoControlaAtras;
+    bool test = true;
+    bool activarContador = false;
+    // The scene's frequency, kept when the device is offline at start-up.
+    std::int32_t frecuenciaAnuncios = 5;
+    std::int32_t contadorAnuncios = 0;
+    bool puedeMostrarInterstitial = false;
+    engine::Ref<RemoteConfigMain> remoteConfig;
+    // Empty: the production units of the settings.
+    std::string banner_id;
+    std::string interstitial_Ad_ID;
+    std::string rewardedAd_ID;
+    // Empty: the test units of the settings.
+    std::string banner_id_Test;
+    std::string interstitial_Ad_Test;
+    std::string rewardedAd_Test;
+    engine::Ref<engine::GameObject> objetoActivaRecompensa;
+    // Empty: the start-up controller's policy key, else "POLITIC NEW".
+    std::string keyInicio;
 
-    // No ads yet: both do nothing.
+    static void declareOperations(engine::OperationTable& table);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void VerPublicidad(std::int32_t tipoPubli);
+    void ShowInterstitial();
+    void ShowInterstitialDirect();
     void ShowInterstitialVirtual();
     void Display_Banner();
+    void RequestBannerVirtual();
+    void RemoveBanner();
+    void DestroyBannerVirtual();
+    void ActivaPublicidad();
+    void ShowRewardedVideo();
+    void RequestRewardVideoVirtual();
+    void ShowRewardVideoVirtual();
+    void RecompensaDeVideo();
+    void CompruebaConexion();
+    void Empieza();
+
+    void RequestInterstitial();
+    void RequestRewardedVideo();
+    void RequestBanner();
+
+private:
+    // Whether this video's reward already pressed back, so its closing does not press again.
+    struct VideoState {
+        bool backPressed = false;
+    };
+
+    void takePolicyKey();
+    void takeUnitIds();
+    void applyPolicy();
+    void pressBack();
+    platform::AdsSdk* sdk();
+
+    void HandleUserEarnedReward(VideoState& video);
+    void HandleRewardedAdClosed(VideoState& video);
+    void HandleRewardedAdFailedToShow();
 };
 
 } // namespace services

@@ -1,31 +1,75 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "platform/RemoteConfigClient.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace services {
 
-// Holder of the remote configuration values. The question lists of the eight categories share
-// the question text format of the local resources.
+class AdmobZorvik;
+
+// The one holder of the values the remote configuration can change without an update: the
+// question lists of the eight categories (in the question text format of the local resources),
+// the cross-promotion list, the interstitial frequency, the test-ads switch, the store address and
+// a version. The first holder wins and survives scene changes; consumers read the fields through
+// `instance` and take `updateValues` (set last) as the sign that fetched values are in place.
 class RemoteConfigMain : public engine::ComponentOf<RemoteConfigMain> {
 public:
     inline static engine::Ref<RemoteConfigMain> instance;
 
-    void awake() override;
-
-    std::string p_General;
+    // The cross-promotion catalogue, as JSON.
+    std::string moreGames;
     std::string p_Cochinadas;
+    std::string p_General;
     std::string p_MalaPersona;
     std::string p_Manias;
     std::string p_Miedos;
     std::string p_Salud;
     std::string p_Tiesos;
     std::string p_Vacaciones;
-    // The cross-promotion catalogue, as JSON.
-    std::string moreGames;
-    // Set once fetched values are in the fields.
+    std::string GamesData;
+    // How many interstitial requests make one shown interstitial.
+    std::int32_t interstitial_remaining = 5;
+    std::int32_t publi_conectar_mandos = 0;
+    // 1: test ad units, 0: production units, anything else: the ad manager's own choice.
+    std::int32_t publicidad_test = 0;
+    std::string test;
+    std::string TextDisclaimerEng;
+    std::string TextDisclaimerSpain;
+    // The store page put into shared texts.
+    std::string urlActualizacion;
+    std::string version;
+    std::string versionApp;
+    std::string versionRemote;
+    // 0: the client can work; 7 until the check has answered.
+    std::int32_t dependencyStatus = 7;
     bool updateValues = false;
+    engine::Ref<AdmobZorvik> admobGame;
+
+    static void declareOperations(engine::OperationTable& table);
+
+    void awake() override;
+    void start() override;
+
+    engine::Routine StartConfig();
+    void SetUpKeys();
+    void DisplayData();
+
+private:
+    void takeShippedDefaults();
+    void onDependencyCheck(const platform::Task<platform::DependencyStatus>& check);
+    // Logs the failure and takes the fallback values for the rest of the run.
+    void dependenciesUnavailable(platform::DependencyStatus status);
+    void logLastFetch(const platform::RemoteConfigClient& client);
+    platform::Defaults currentValues() const;
+    void readInteger(const platform::RemoteConfigClient& client, const char* key,
+                     std::int32_t& field);
+    void readJsonObject(const platform::RemoteConfigClient& client, const char* key,
+                        std::string& field);
+    platform::RemoteConfigClient* client() const;
+    std::string storeUrl() const;
 };
 
 } // namespace services

@@ -1,0 +1,71 @@
+#include "platform/HouseAdOverlay.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/input/Input.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+void HouseAdOverlay::awake() {
+    shownAt_ = engine().time().unscaledTime;
+    if (closeButton) {
+        closeButton->addListener([self = engine::Ref<HouseAdOverlay>(*this)] {
+            if (self) {
+                self->close();
+            }
+        });
+    }
+    refresh();
+}
+
+void HouseAdOverlay::update() {
+    takeBackKey();
+    refresh();
+}
+
+// Unscaled: a game that pauses its clock does not hold the player in the ad.
+double HouseAdOverlay::elapsed() const {
+    return engine().time().unscaledTime - shownAt_;
+}
+
+void HouseAdOverlay::close() {
+    if (closed_ || !closable()) {
+        return;
+    }
+    closed_ = true;
+    if (onClose) {
+        onClose(watchedToEnd());
+    }
+}
+
+void HouseAdOverlay::refresh() {
+    const bool canClose = closable();
+    if (closeButton) {
+        closeButton->interactable = canClose;
+    }
+    if (closeLabel) {
+        const int wait = static_cast<int>(std::ceil(closableAfter - elapsed()));
+        closeLabel->text = canClose ? "✕" : std::to_string(wait);
+    }
+    if (countdown) {
+        const int wait = static_cast<int>(std::ceil(rewardAfter - elapsed()));
+        countdown->text =
+            watchedToEnd() ? "Reward earned ✓" : "Reward in " + std::to_string(wait) + " s";
+    }
+}
+
+void HouseAdOverlay::takeBackKey() {
+    auto* input = engine().services().get<engine::input::Input>();
+    if (!input) {
+        return;
+    }
+    const bool released = input->backReleasedThisFrame();
+    input->consumeBack();
+    if (released) {
+        close();
+    }
+}
+
+} // namespace platform

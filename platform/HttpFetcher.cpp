@@ -1,0 +1,162 @@
+#include "platform/HttpFetcher.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+bool globalInitOk = false;
+
+struct Transfer {
+    std::string body;
+    std::string etag;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBytes) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+std::string_view trimmed(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::string_view line(data, size * count);
+    if (startsWithNoCase(line, "HTTP/")) {
+        transfer->etag.clear(); // a new response (after a redirect) starts its own headers
+    } else if (startsWithNoCase(line, "etag:")) {
+        transfer->etag = trimmed(line.substr(5));
+    }
+    return size * count;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(user);
+    return transfer->cancel && transfer->cancel->load() ? 1 : 0;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+bool isWebAddress(std::string_view url) {
+    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+}
+
+} // namespace
+
+HttpFetcher::HttpFetcher() {
+    static std::once_flag once;
+    std::call_once(once, [] { globalInitOk = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+}
+
+bool HttpFetcher::available() {
+    return globalInitOk;
+}
+
+HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool>* cancel) const {
+    HttpResponse response;
+    if (!isWebAddress(request.url)) {
+        response.error = "not an http or https address";
+        return response;
+    }
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) {
+        response.error = "libcurl could not start a transfer";
+        return response;
+    }
+    Transfer transfer;
+    transfer.maxBytes = request.maxBodyBytes;
+    transfer.cancel = cancel;
+    char errorText[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    if (!request.ifNoneMatch.empty()) {
+        std::string header = "If-None-Match: " + request.ifNoneMatch;
+        headers.reset(curl_slist_append(nullptr, header.c_str()));
+    }
+    const long timeoutMs = static_cast<long>(std::max<long long>(1, request.timeout.count()));
+
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROXY, ""); // "" turns off the proxy variables of the environment
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "partygame/" PARTYGAME_VERSION);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+
+    CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            response.error =
+                "the body is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+        } else if (rc == CURLE_ABORTED_BY_CALLBACK) {
+            response.error = "cancelled";
+        } else {
+            response.error = curl_easy_strerror(rc);
+            if (errorText[0] != '\0') {
+                response.error += std::string(" (") + errorText + ")";
+            }
+        }
+        return response;
+    }
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    response.answered = true;
+    response.body = std::move(transfer.body);
+    response.etag = std::move(transfer.etag);
+    return response;
+}
+
+} // namespace platform

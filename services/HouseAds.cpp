@@ -1,0 +1,22 @@
+#include "services/HouseAds.hpp"
+
+#include "engine/Engine.hpp"
+#include "platform/Settings.hpp"
+#include "services/HouseAdsCatalogue.hpp"
+
+namespace services {
+
+platform::HouseAdsSdk& installHouseAds(engine::Engine& engine, const platform::Settings& settings,
+                                       std::function<void(const std::string& url)> openStore) {
+    platform::HouseAdsConfig config;
+    config.games = HouseAdsCatalogue(engine);
+    for (const auto& [role, unit] : settings.testAdUnits) {
+        config.testUnitIds.insert(unit);
+    }
+    config.openStore = std::move(openStore);
+    auto sdk = std::make_shared<platform::HouseAdsSdk>(engine, std::move(config));
+    engine.services().set<platform::AdsSdk>(sdk);
+    return *sdk;
+}
+
+} // namespace services

@@ -1,0 +1,26 @@
+#include "services/abreMensajeVideo.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
+#include "services/ClaveCompartida.hpp"
+#include "services/NamedOperation.hpp"
+
+namespace services {
+
+void abreMensajeVideo::declareOperations(engine::OperationTable& table) {
+    table.add("AbriendoMnesaje", &abreMensajeVideo::AbriendoMnesaje);
+}
+
+void abreMensajeVideo::awake() {
+    if (auto* category = componentNamed<ClaveCompartida>(gameObject(), "CategoriaEstado")) {
+        estadoDeLaCategoriaR = category->claveCompartida();
+    }
+}
+
+void abreMensajeVideo::AbriendoMnesaje() {
+    if (engine().prefs().getInt(estadoDeLaCategoriaR, 0) == 0) {
+        engine().log().info("Hemos Llegado");
+    }
+}
+
+} // namespace services

@@ -2,27 +2,41 @@
 
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
+#include "platform/AnalyticsFile.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
+#include "platform/HouseAdsSdk.hpp"
 #include "platform/HttpRemoteConfigClient.hpp"
+#include "platform/Reachability.hpp"
 #include "platform/Settings.hpp"
+#include "services/HouseAds.hpp"
 
 namespace app {
 
 PlatformServices::PlatformServices(engine::Engine& engine, const Options& options)
     : engine_(engine) {
     platform::Settings settings = platform::Settings::load(
-        options.settingsFile.empty() ? engine_.resources().root() / "settings.json" : options.settingsFile,
+        options.settingsFile.empty() ? engine_.resources().root() / "settings.json"
+                                     : options.settingsFile,
         engine_.log());
     if (!options.remoteConfigUrl.empty()) {
         settings.remoteConfigUrl = options.remoteConfigUrl;
     }
     engine_.services().set(std::make_shared<platform::Settings>(settings));
-    engine_.services().set<platform::RemoteConfigClient>(std::make_shared<platform::HttpRemoteConfigClient>(
-        settings, engine_.paths().temporaryCache() / "remote-config", engine_.log(), options.offline));
-    engine_.services().set<platform::TextToSpeech>(std::make_shared<platform::EspeakTextToSpeech>(engine_));
+    engine_.services().set<platform::RemoteConfigClient>(
+        std::make_shared<platform::HttpRemoteConfigClient>(
+            settings, engine_.paths().temporaryCache() / "remote-config", engine_.log(),
+            options.offline));
+    engine_.services().set<platform::TextToSpeech>(
+        std::make_shared<platform::EspeakTextToSpeech>(engine_));
+    engine_.services().set(std::make_shared<platform::Reachability>(options.offline));
+    engine_.services().set<platform::Analytics>(std::make_shared<platform::AnalyticsFile>(
+        engine_.paths().persistentData() / platform::AnalyticsFile::kFileName, engine_.log(),
+        settings.analyticsEndpoint));
+    ads_ = &services::installHouseAds(engine_, settings);
 }
 
 void PlatformServices::poll() {
+    ads_->poll();
     if (auto* remote = engine_.services().get<platform::RemoteConfigClient>()) {
         remote->poll();
     }

@@ -5,6 +5,9 @@
 namespace engine {
 class Engine;
 }
+namespace platform {
+class HouseAdsSdk;
+}
 
 namespace app {
 
@@ -22,6 +25,7 @@ public:
 
 private:
     engine::Engine& engine_;
+    platform::HouseAdsSdk* ads_ = nullptr;
 };
 
 } // namespace app

@@ -37,6 +37,9 @@ public:
     bool backDown() const { return backDown_; }
     bool backPressedThisFrame() const { return backPressed_; }
     bool backReleasedThisFrame() const { return backReleased_; }
+    // Takes this frame's back press and release for whoever calls it first: readers later in
+    // the frame see neither (a full-screen ad keeps the key from the game under it).
+    void consumeBack() { backPressed_ = backReleased_ = false; }
 
     // Stays set once the window was closed.
     bool quitRequested() const { return quit_; }

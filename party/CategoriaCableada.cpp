@@ -14,6 +14,7 @@
 #include "services/AdmobZorvik.hpp"
 #include "shell/AsignaPanelSalir.hpp"
 #include "shell/PopupOpener.hpp"
+#include "shell/botonAtrasAndroid.hpp"
 
 #include <array>
 #include <string>
@@ -74,9 +75,13 @@ void setLocalised(const engine::Ref<engine::GameObject>& object, const std::stri
 }
 
 // A category's panel closes with the back key as a third-level popup; a main-menu game's as a
-// first-level one.
+// first-level one. The back-key controller plays the game controller's back sound.
 void registerForBack(engine::GameObject& panel, const ItemCategoria& record,
-                     const engine::Ref<engine::GameObject>& controller) {
+                     const ControlaJuego& game) {
+    engine::GameObject* controller = game.objetoAtrasJuegoActivo.get();
+    if (auto* back = controller ? controller->getComponent<shell::botonAtrasAndroid>() : nullptr) {
+        back->setBackSound(game.audioAtrasEscape);
+    }
     auto* exit = panel.getComponent<shell::AsignaPanelSalir>();
     if (!exit) {
         return;
@@ -124,7 +129,7 @@ void CategoriaCableada::wire() {
     if (round) {
         handSettings(*round);
     }
-    registerForBack(panel_, record_, controller_.objetoAtrasJuegoActivo);
+    registerForBack(panel_, record_, controller_);
     localise();
     controller_.showProgress(record_, round ? static_cast<int>(round->preguntas.size()) : 0);
     button_.setActive(true);

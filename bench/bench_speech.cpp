@@ -3,7 +3,9 @@
 #include "platform/EspeakTextToSpeech.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,6 +91,64 @@ void BM_SpeakUntilHeard(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(polls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SpeakUntilHeard)->Unit(benchmark::kMillisecond);
+
+// Per language: from speak() until the first synthesized audio reaches the device.
+void BM_FirstAudio(benchmark::State& state, const char* locale, const Question& question) {
+    testkit::TestEngine engine;
+    auto device = std::make_shared<engine::audio::RecordingAudioDevice>();
+    engine->services().set<engine::audio::AudioDevice>(device);
+    platform::EspeakTextToSpeech tts(engine.engine());
+    if (!tts.initialise(locale)) {
+        state.SkipWithError("no voice for the locale");
+        return;
+    }
+    for (auto _ : state) {
+        tts.speak(question.text);
+        const std::size_t before = device->events().size();
+        while (device->events().size() == before) {
+            tts.poll();
+        }
+        device->finish("speech");
+        tts.poll();
+    }
+}
+BENCHMARK_CAPTURE(BM_FirstAudio, es_ES, "es-ES", kEs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, en_US, "en-US", kEnUs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, fr_FR, "fr-FR", kFr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, de_DE, "de-DE", kDe)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, zh_CN, "zh-CN", kZh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, it_IT, "it-IT", kIt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstAudio, pt_BR, "pt-BR", kPtBr)->Unit(benchmark::kMillisecond);
+
+// The main thread while the voice works: the longest of 120 frames (poll + frame) in which a
+// question is spoken every 20 frames. max_frame_ms is the figure that matters.
+void BM_LongestFrameWhileSpeaking(benchmark::State& state) {
+    testkit::TestEngine engine;
+    auto device = std::make_shared<engine::audio::RecordingAudioDevice>();
+    engine->services().set<engine::audio::AudioDevice>(device);
+    platform::EspeakTextToSpeech tts(engine.engine());
+    if (!tts.initialise("de-DE")) {
+        state.SkipWithError("espeak-ng is not available");
+        return;
+    }
+    double longest = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 120; ++frame) {
+            auto began = std::chrono::steady_clock::now();
+            if (frame % 20 == 0) {
+                tts.stop();
+                tts.speak(kDe.text);
+            }
+            tts.poll();
+            engine.step();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - began)
+                                            .count());
+        }
+    }
+    state.counters["max_frame_ms"] = longest;
+}
+BENCHMARK(BM_LongestFrameWhileSpeaking)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

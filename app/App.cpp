@@ -8,6 +8,7 @@
 #include "cardmatch/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "party/BootScene.hpp"
 #include "party/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/LaunchInfo.hpp"
@@ -18,7 +19,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kDefaultScene = "party";
+constexpr const char* kDefaultScene = "boot";
 
 engine::EngineConfig engineConfig(const Options& options) {
     engine::EngineConfig config;
@@ -45,6 +46,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("gallery", buildGalleryScene);
     engine.registerScene("cardmatch", PairFlip::buildCardMatchScene);
     engine.registerScene("party", party::buildPartyScene);
+    engine.registerScene("boot", party::buildBootScene);
 }
 
 int run(const Options& options) {

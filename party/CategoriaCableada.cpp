@@ -13,6 +13,7 @@
 #include "party/cambioTexto.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "shell/AsignaPanelSalir.hpp"
+#include "shell/CambiandoMusicaPanel.hpp"
 #include "shell/PopupOpener.hpp"
 #include "shell/botonAtrasAndroid.hpp"
 
@@ -120,6 +121,7 @@ void CategoriaCableada::wire() {
     }
     paint();
     panel_.setActive(false);
+    wireMusic();
     handKeys(round);
     controller_.ActualizaNumeroTotalCategorias();
     if (round) {
@@ -139,6 +141,14 @@ void CategoriaCableada::wireOpener() {
     if (auto* opener = part<shell::PopupOpener>(button_, "button")) {
         opener->popupPrefabWin = &panel_;
         opener->popupPrefab = controller_.ObjetoDesbloqueaVidCat;
+    }
+}
+
+void CategoriaCableada::wireMusic() {
+    if (auto* music = part<shell::CambiandoMusicaPanel>(panel_, "game panel")) {
+        music->objetoMusicaMenu = controller_.contenedorMusicMenu;
+        music->musicaPanel = record_.musicaQueSuenaEnPanel;
+        music->musicaMenu = controller_.musicaQueSuenaEnMenu;
     }
 }
 

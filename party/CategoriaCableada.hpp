@@ -24,6 +24,7 @@ private:
 
     void wireOpener();
     void wireButtonParts();
+    void wireMusic();
     void wireRoundParts(ControladorJuegoVerdades& round);
     void loadQuestions(ControladorJuegoVerdades& round);
     void handSettings(ControladorJuegoVerdades& round);

@@ -20,8 +20,6 @@ class Image;
 
 namespace party {
 
-
-
 // The party game's central controller: builds the category catalogue, keeps the buttons'
 // counters, bars and stars up to date, switches between the main menu and the category screen,
 // and owns the voice. One per run.

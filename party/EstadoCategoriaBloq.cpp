@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "party/AtrasCategorias.hpp"
+#include "services/ActivaDesbloqueo.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "shell/AsignaPanelSalir.hpp"
 #include "shell/PopupOpener.hpp"
@@ -95,7 +96,12 @@ void EstadoCategoriaBloq::ArrancaBotonAccion() {
 }
 
 void EstadoCategoriaBloq::openUnlockPanel() {
-    // The rewarded unlock learns this button's key and object here once it exists.
+    // The reward that the panel's video earns comes back to this button.
+    engine::GameObject* unlock = objetoDesbloquea.get();
+    if (auto* unlocks = unlock ? unlock->getComponent<services::ActivaDesbloqueo>() : nullptr) {
+        unlocks->keyCategoria = keyCategoriaBoton;
+        unlocks->botonFiltroActualizar = gameObject();
+    }
     if (auto* opener = getComponent<shell::PopupOpener>()) {
         opener->OpenPopup();
     }

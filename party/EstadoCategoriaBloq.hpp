@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "services/BotonDesbloqueable.hpp"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,8 @@ enum class BOTON_ES : std::int32_t { B_CATEGORIA = 0, B_INICIO = 1 };
 
 // The lock state of a category button, its look, and what a press opens: the unlock panel while
 // the category is locked, a fresh copy of the category's game panel once it is unlocked.
-class EstadoCategoriaBloq : public engine::ComponentOf<EstadoCategoriaBloq> {
+class EstadoCategoriaBloq : public engine::ComponentOf<EstadoCategoriaBloq>,
+                            public services::BotonDesbloqueable {
 public:
     // Look requests; kLookApplied once shown.
     static constexpr std::int32_t kShowLocked = 0;
@@ -35,8 +37,10 @@ public:
     void start() override;
     void update() override;
 
-    void ArrancaBotonAccion();
+    void ArrancaBotonAccion() override;
     void ActualizaApariencia();
+
+    void estableceEstadoBoton(std::int32_t estado) override { estadoBoton = estado; }
 
 private:
     void openUnlockPanel();

@@ -126,6 +126,11 @@ PartyContent PartyContent::parse(std::string_view partyJson, std::string_view sc
             readCategories(root, content, log);
             readAnswers(root, content.answers, log);
             readLabels(cj::member(root, "labels"), content.labels_, log);
+            // The policy's long text is shown like a label.
+            if (root.contains("privacyPolicy")) {
+                content.labels_["privacyPolicy"] =
+                    cj::localised(root["privacyPolicy"], "privacyPolicy", log);
+            }
         }
     }
     if (!sceneJson.empty()) {

@@ -4,13 +4,16 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/AtrasCategorias.hpp"
+#include "party/BackReleaseGuard.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/InitialPreferences.hpp"
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
+#include "party/idioma.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/RemoteConfigMain.hpp"
+#include "shell/EstadoMusica.hpp"
 
 namespace party {
 
@@ -35,15 +38,21 @@ using engine::GameObject;
 using engine::ui::shape;
 namespace w = widgets;
 
-// The services the party game reaches through their singletons; they live across scenes.
-void buildServices(engine::Engine& e) {
+// The services the party game reaches through their singletons; they live across scenes, so
+// after the boot scene these copies give way to the ones it started. Returns the ad manager's
+// object that stays.
+GameObject& buildServices(engine::Engine& e) {
     e.createObject("InitialPreferences").addComponent<InitialPreferences>();
     GameObject& remote = e.createObject("RemoteConfig");
     remote.setTag("REMOTE_CONFIG");
     remote.addComponent<services::RemoteConfigMain>();
-    GameObject& ads = e.createObject("admob zorvik");
-    ads.setTag("ADMOB_ZORVIK");
+    GameObject& ads = e.createObject(services::AdmobZorvik::kObjectName);
+    ads.setTag(services::AdmobZorvik::kTag);
     ads.addComponent<services::AdmobZorvik>();
+    if (services::AdmobZorvik* survivor = services::AdmobZorvik::instance.get()) {
+        return survivor->gameObject();
+    }
+    return ads;
 }
 
 // Soft glows on the deep background give the flat colour some depth.
@@ -69,11 +78,12 @@ void buildSounds(scene::Context& c) {
     c.game.objetoSonidos = sound;
 
     GameObject& music = c.engine.createObject("MenuMusic", &c.canvas);
-    music.setTag("musica");
+    music.setTag(shell::EstadoMusica::kTag);
     auto& source = music.addComponent<engine::audio::AudioSource>();
     source.clip = c.clip(c.content.scene.music.menu);
     source.loop = true;
     source.volume = c.content.scene.music.volume;
+    music.addComponent<shell::EstadoMusica>().volumenMaximo = c.content.scene.music.volume;
     c.game.contenedorMusicMenu = music;
 }
 
@@ -81,23 +91,27 @@ void buildSounds(scene::Context& c) {
 
 void buildPartyScene(engine::Engine& e) {
     PartyContent content = PartyContent::load(e.resources(), e.log());
-    buildServices(e);
+    // First of the scene's objects, so that it runs before every back handler.
+    e.createObject("BackReleaseGuard").addComponent<BackReleaseGuard>();
+    GameObject& ads = buildServices(e);
 
     GameObject& controller = e.createObject("ControlaJuego");
     controller.setTag("CONTROLA_JUEGO");
     auto& game = controller.addComponent<ControlaJuego>();
     auto& back = controller.addComponent<AtrasCategorias>();
     back.controlaJuegoObj = controller;
-    back.admobZorvikObj = e.find("admob zorvik");
+    back.admobZorvikObj = ads;
 
     GameObject& canvas = engine::ui::createCanvas(e, "Canvas");
     buildBackdrop(e, canvas);
     GameObject& templates = engine::ui::createUiObject(e, "Templates", canvas);
     templates.setActive(false);
 
-    scene::Context c{e, content, canvas, templates, game, nullptr};
+    scene::Context c{e, content, canvas, templates, game, nullptr, ads};
     c.click = c.clip(content.scene.sounds.click);
     buildSounds(c);
+    scene::buildBackKey(c);
+    scene::buildRewardUnlock(c);
     scene::buildMenu(c);
     scene::buildCategoryScreen(c);
     game.prefabBotonCategoria = scene::buildCategoryButton(c);
@@ -105,6 +119,8 @@ void buildPartyScene(engine::Engine& e) {
     game.ObjetoDesbloqueaVidCat = scene::buildUnlockPanel(c);
     scene::buildShareScreen(c);
     scene::configureCatalogue(c);
+    auto* chooser = e.find("LanguageRow")->getComponent<idioma>();
+    scene::buildIntro(c, scene::buildPolicy(c, *chooser));
 }
 
 } // namespace party

@@ -121,7 +121,7 @@ void configureCatalogue(Context& c) {
     copyAnswers(c.content.answers, game);
     copyNumbers(c.content.scene, game);
     copySounds(c, game);
-    game.obAdmZorvik = c.engine.find("admob zorvik");
+    game.obAdmZorvik = c.adManager;
     GameObject& loaders = c.engine.createObject("QuestionLists", &c.templates);
     // Buttons and panels of the catalogue, one each per record, and nothing else.
     GameObject& panels = engine::ui::createUiObject(c.engine, "CategoryPanels", c.canvas);

@@ -44,7 +44,7 @@ void buildHeader(Context& c, GameObject& screen) {
 void buildGrid(Context& c, GameObject& screen) {
     const PartySceneConfig& config = c.content.scene;
     GameObject& view = engine::ui::createUiObject(c.engine, "CategoryScroll", screen);
-    shape(view).stretch({0, kHeaderHeight, 0, 0});
+    shape(view).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
     // A clear graphic lets drags and the wheel work over the gaps between cards.
     view.addComponent<engine::ui::Image>(engine::Color::clear());
     view.addComponent<engine::ui::Mask>().showMaskGraphic = false;

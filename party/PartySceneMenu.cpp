@@ -5,11 +5,15 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/HablaConmuta.hpp"
 #include "party/LanguageMark.hpp"
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
 #include "party/idioma.hpp"
+#include "shell/MusicaConmutador.hpp"
+
+#include <algorithm>
 
 namespace party::scene {
 
@@ -30,7 +34,7 @@ std::shared_ptr<const engine::ui::AnimationClip> breathing(float from, float to,
 
 void buildHero(Context& c, GameObject& menu) {
     GameObject& hero = engine::ui::createUiObject(c.engine, "Hero", menu);
-    shape(hero).at({0.5f, 1}, {0, -110}, {900, 470}).pivot({0.5f, 1});
+    shape(hero).at({0.5f, 1}, {0, -80}, {900, 470}).pivot({0.5f, 1});
     struct Sticker {
         const char* sprite;
         engine::Vec2 at;
@@ -54,10 +58,10 @@ void buildTitle(Context& c, GameObject& menu) {
     engine::ui::Text& name =
         w::localisedText(c.engine, "GameTitle", menu, c.text("gameTitle"), title);
     name.outline = style::kShade;
-    shape(name.gameObject()).at({0.5f, 1}, {0, -600}, {980, 150}).pivot({0.5f, 1});
+    shape(name.gameObject()).at({0.5f, 1}, {0, -555}, {980, 150}).pivot({0.5f, 1});
     engine::ui::Text& tagline =
         w::localisedText(c.engine, "Tagline", menu, c.text("tagline"), {46, style::kLavender});
-    shape(tagline.gameObject()).at({0.5f, 1}, {0, -750}, {920, 80}).pivot({0.5f, 1});
+    shape(tagline.gameObject()).at({0.5f, 1}, {0, -700}, {920, 80}).pivot({0.5f, 1});
 }
 
 void buildPlayButton(Context& c, GameObject& menu) {
@@ -70,7 +74,7 @@ void buildPlayButton(Context& c, GameObject& menu) {
                        .centred = true};
     GameObject& play =
         w::labelledButton(c.engine, "PlayButton", menu, c.text("play"), look, c.click);
-    shape(play).at({0.5f, 1}, {0, -900}, {760, 180}).pivot({0.5f, 1});
+    shape(play).at({0.5f, 1}, {0, -810}, {760, 170}).pivot({0.5f, 1});
     w::onClick(play, c.game, &ControlaJuego::MostrandoCategorias);
     // Opening the category screen hands the back key to it.
     engine::Ref<GameObject> controller(c.game.gameObject());
@@ -80,7 +84,7 @@ void buildPlayButton(Context& c, GameObject& menu) {
 
 void buildProgressCard(Context& c, GameObject& menu) {
     GameObject& card = w::panel(c.engine, "ProgressCard", menu, style::kGlass, 48);
-    shape(card).at({0.5f, 1}, {0, -1170}, {900, 270}).pivot({0.5f, 1});
+    shape(card).at({0.5f, 1}, {0, -1140}, {900, 240}).pivot({0.5f, 1});
     GameObject& trophy = w::picture(c.engine, "Trophy", card, "trophy");
     shape(trophy).at({0, 1}, {44, -36}, {96, 96}).pivot({0, 1});
     engine::ui::Text& label =
@@ -103,40 +107,58 @@ void buildProgressCard(Context& c, GameObject& menu) {
     c.game.marcadorCantCategor = count.gameObject();
 }
 
-void buildLanguageRow(Context& c, GameObject& menu) {
-    GameObject& row = engine::ui::createUiObject(c.engine, "LanguageRow", menu);
-    shape(row).at({0.5f, 0}, {0, 90}, {980, 230}).pivot({0.5f, 0});
-    engine::ui::Text& label = w::localisedText(c.engine, "LanguageLabel", row, c.text("language"),
-                                               {style::kSmallSize, style::kLavender, true});
-    shape(label.gameObject()).at({0.5f, 1}, {0, 0}, {600, 60}).pivot({0.5f, 1});
+// A pill that switches a setting, with a red strike across its icon while the setting is off.
+GameObject& settingToggle(Context& c, GameObject& area, const std::string& name, const char* label,
+                          const char* icon, float x) {
+    w::ButtonLook look{.fill = style::kGlass,
+                       .label = {46, style::kWhite, true},
+                       .radius = 55,
+                       .icon = icon,
+                       .iconSize = 76,
+                       .centred = true};
+    GameObject& toggle = w::labelledButton(c.engine, name, area, c.text(label), look, c.click);
+    shape(toggle).at({0.5f, 1}, {x, -24}, {440, 110}).pivot({0.5f, 1});
+    GameObject& strike = w::panel(c.engine, name + "Off", toggle, style::kNo, 6);
+    shape(strike).at({0, 0.5f}, {30, 0}, {96, 12}).pivot({0, 0.5f});
+    strike.transform().localRotation = -40;
+    strike.getComponent<engine::ui::Image>()->raycastTarget = false;
+    strike.setActive(false);
+    return toggle;
+}
+
+// Music, voice and language: a card at the bottom of the menu.
+void buildSettingsArea(Context& c, GameObject& menu) {
+    GameObject& area = w::panel(c.engine, "SettingsArea", menu, style::kGlass.withAlpha(0.1f), 48);
+    shape(area).at({0.5f, 0}, {0, 170}, {1000, 330}).pivot({0.5f, 0});
+    GameObject& music = settingToggle(c, area, "MusicToggle", "music", "music", -230);
+    music.setTag(shell::MusicaConmutador::kTag);
+    auto& musicSwitch = music.addComponent<shell::MusicaConmutador>();
+    musicSwitch.objetoTachar = music.findChild("MusicToggleOff");
+    w::onClick(music, musicSwitch, &shell::MusicaConmutador::ConmutaSonido);
+    GameObject& voice = settingToggle(c, area, "VoiceToggle", "voice", "voice", 230);
+    auto& voiceSwitch = voice.addComponent<HablaConmuta>();
+    voiceSwitch.objetoTachar = voice.findChild("VoiceToggleOff");
+    w::onClick(voice, voiceSwitch, &HablaConmuta::ConmutaHablar);
+
+    GameObject& row = engine::ui::createUiObject(c.engine, "LanguageRow", area);
+    shape(row).at({0.5f, 0}, {0, 30}, {980, 140}).pivot({0.5f, 0});
     auto& chooser = row.addComponent<idioma>();
     chooser.posicionY = c.content.scene.languageListY;
-    using Choice = void (idioma::*)();
-    const std::pair<const char*, Choice> languages[] = {
-        {"es", &idioma::IdiomaSpain},    {"en", &idioma::IdiomaIngles},
-        {"fr", &idioma::IdiomaFrances},  {"de", &idioma::IdiomaAleman},
-        {"zh", &idioma::IdiomaChino},    {"it", &idioma::IdiomaItaliano},
-        {"pt", &idioma::IdiomaPortugues}};
-    constexpr float kSize = 124;
-    constexpr float kGap = 18;
-    const float first = -3 * (kSize + kGap);
-    for (std::size_t i = 0; i < std::size(languages); ++i) {
-        const auto& [code, choose] = languages[i];
-        GameObject& flag = w::iconButton(c.engine, std::string("LanguageButton_") + code, row,
-                                         std::string("flag_") + code, style::kGlass,
-                                         engine::Color::white(), kSize, c.click);
-        flag.findChild(flag.name() + "Icon")->rect().sizeDelta = {86, 86};
-        shape(flag).anchor({0.5f, 0}).pivot({0.5f, 0}).position(
-            first + static_cast<float>(i) * (kSize + kGap), 0);
-        w::onClick(flag, chooser, choose);
-        // The chosen language's flag sits on gold.
-        GameObject& ring = w::disc(c.engine, "ChosenLanguage", flag, style::kAccent, kSize);
-        ring.getComponent<engine::ui::Image>()->raycastTarget = false;
-        ring.setAsFirstSibling();
-        auto& mark = flag.addComponent<LanguageMark>();
-        mark.language = static_cast<std::int32_t>(i);
-        mark.mark = ring;
-    }
+    buildLanguageFlags(c, row, chooser, "LanguageButton_", 116, 7);
+}
+
+void buildCardGameButton(Context& c, GameObject& menu) {
+    w::ButtonLook look{.fill = style::kGlassStrong,
+                       .label = {style::kButtonSize, style::kWhite, true},
+                       .radius = 60,
+                       .icon = "cards",
+                       .iconSize = 84,
+                       .centred = true};
+    GameObject& cards =
+        w::labelledButton(c.engine, "CardGameButton", menu, c.text("cardGame"), look, c.click);
+    shape(cards).at({0.5f, 1}, {0, -1005}, {760, 110}).pivot({0.5f, 1});
+    engine::Engine* e = &c.engine;
+    cards.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("cardmatch"); });
 }
 
 } // namespace
@@ -150,9 +172,46 @@ void buildMenu(Context& c) {
     buildHero(c, menu);
     buildTitle(c, menu);
     buildPlayButton(c, menu);
+    buildCardGameButton(c, menu);
     buildProgressCard(c, menu);
-    buildLanguageRow(c, menu);
+    buildSettingsArea(c, menu);
     c.game.objetoJuegoInicio = menu;
+}
+
+void buildLanguageFlags(Context& c, GameObject& parent, idioma& chooser, const std::string& prefix,
+                        float size, int columns, const std::function<void()>& then) {
+    using Choice = void (idioma::*)();
+    const std::pair<const char*, Choice> languages[] = {
+        {"es", &idioma::IdiomaSpain},    {"en", &idioma::IdiomaIngles},
+        {"fr", &idioma::IdiomaFrances},  {"de", &idioma::IdiomaAleman},
+        {"zh", &idioma::IdiomaChino},    {"it", &idioma::IdiomaItaliano},
+        {"pt", &idioma::IdiomaPortugues}};
+    const float gap = size * 0.16f;
+    const int count = static_cast<int>(std::size(languages));
+    for (int i = 0; i < count; ++i) {
+        const auto& [code, choose] = languages[i];
+        const int rowIndex = i / columns;
+        const int inRow = std::min(columns, count - rowIndex * columns);
+        const float first = -0.5f * static_cast<float>(inRow - 1) * (size + gap);
+        GameObject& flag =
+            w::iconButton(c.engine, prefix + code, parent, std::string("flag_") + code,
+                          style::kGlass, engine::Color::white(), size, c.click);
+        flag.findChild(flag.name() + "Icon")->rect().sizeDelta = {size * 0.7f, size * 0.7f};
+        shape(flag).anchor({0.5f, 1}).pivot({0.5f, 1}).position(
+            first + static_cast<float>(i % columns) * (size + gap),
+            -static_cast<float>(rowIndex) * (size + gap));
+        w::onClick(flag, chooser, choose);
+        if (then) {
+            flag.getComponent<engine::ui::Button>()->addListener(then);
+        }
+        // The chosen language's flag sits on gold.
+        GameObject& ring = w::disc(c.engine, "ChosenLanguage", flag, style::kAccent, size);
+        ring.getComponent<engine::ui::Image>()->raycastTarget = false;
+        ring.setAsFirstSibling();
+        auto& mark = flag.addComponent<LanguageMark>();
+        mark.language = static_cast<std::int32_t>(i);
+        mark.mark = ring;
+    }
 }
 
 } // namespace party::scene

@@ -8,6 +8,10 @@
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
+#include "party/VirtualBack.hpp"
+#include "platform/AdsSdk.hpp"
+#include "services/AdmobZorvik.hpp"
+#include "services/PrecargaVideoRecomp.hpp"
 #include "shell/Popup.hpp"
 
 namespace party::scene {
@@ -18,25 +22,32 @@ using engine::GameObject;
 using engine::ui::shape;
 namespace w = widgets;
 
-void showWhenClicked(GameObject& button, GameObject& shown) {
-    engine::Ref<GameObject> ref(shown);
-    button.getComponent<engine::ui::Button>()->addListener([ref] {
-        if (GameObject* o = ref.get()) {
+// The live manager's rewarded video when it is ready, else the message that it is not.
+void watchWhenClicked(GameObject& button, GameObject& notReady) {
+    engine::Ref<GameObject> message(notReady);
+    button.getComponent<engine::ui::Button>()->addListener([message] {
+        services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
+        if (ads && ads->rewardedAd && ads->rewardedAd->isLoaded()) {
+            ads->ShowRewardedVideo();
+        } else if (GameObject* o = message.get()) {
             o->setActive(true);
         }
     });
 }
 
-// Closes the live copy; without the back-key controller the category screen gets its back key
-// again here, as after a category panel.
+// Closes the live copy as the back key would; without the back-key controller the copy closes
+// itself and the category screen gets its back key again, as after a category panel.
 void closeWhenClicked(Context& c, GameObject& button, shell::Popup& popup) {
     engine::Ref<shell::Popup> ref(popup);
     engine::Ref<ControlaJuego> game(c.game);
     button.getComponent<engine::ui::Button>()->addListener([ref, game] {
+        if (game && pressVirtualBack(game->objetoAtrasJuegoActivo.get())) {
+            return;
+        }
         if (shell::Popup* p = ref.get()) {
             p->Close();
         }
-        if (game && !game->objetoAtrasJuegoActivo) {
+        if (game) {
             armCategoryBackKey(&game->gameObject());
         }
     });
@@ -45,12 +56,11 @@ void closeWhenClicked(Context& c, GameObject& button, shell::Popup& popup) {
 } // namespace
 
 GameObject& buildUnlockPanel(Context& c) {
-    GameObject& popup = engine::ui::createUiObject(c.engine, "UnlockPanel", c.templates);
-    engine::ui::stretch(popup);
-    popup.setActive(false);
-    popup.addComponent<engine::ui::CanvasGroup>();
-    popup.addComponent<engine::ui::Animator>(engine::ui::popupController());
-    auto& closer = popup.addComponent<shell::Popup>();
+    GameObject& popup = popupTemplate(c, "UnlockPanel");
+    auto& closer = *popup.getComponent<shell::Popup>();
+    // Its level is set by the button that opens it.
+    registerPopup(c, popup, false, false);
+    auto& offer = popup.addComponent<services::PrecargaVideoRecomp>();
 
     GameObject& card = w::panel(c.engine, "UnlockCard", popup, style::kCard, 64);
     shape(card).size(920, 1240);
@@ -68,6 +78,17 @@ GameObject& buildUnlockPanel(Context& c) {
                                                   c.text("videoNotReady"), {40, style::kNo, true});
     shape(notReady.gameObject()).at({0.5f, 0}, {0, 400}, {800, 110}).pivot({0.5f, 0});
     notReady.gameObject().setActive(false);
+    offer.objetoFallo = notReady.gameObject();
+    GameObject& preparing = engine::ui::createUiObject(c.engine, "VideoLoading", card);
+    shape(preparing).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
+    // The hourglass and the word sit together just left and right of the middle.
+    GameObject& hourglass = w::picture(c.engine, "VideoLoadingIcon", preparing, "loading");
+    shape(hourglass).at({0.5f, 0.5f}, {-20, 0}, {96, 96}).pivot({1, 0.5f});
+    engine::ui::Text& wait =
+        w::localisedText(c.engine, "VideoLoadingText", preparing, c.text("loading"),
+                         {48, style::kMuted, true, engine::ui::TextAlignment::MiddleLeft});
+    shape(wait.gameObject()).stretch({360, 0, 20, 0});
+    offer.objetoPrecarga = preparing;
 
     w::ButtonLook watchLook{.fill = style::kAccent,
                             .label = {style::kButtonSize, style::kAccentInk, true},
@@ -78,8 +99,8 @@ GameObject& buildUnlockPanel(Context& c) {
     GameObject& watch = w::labelledButton(c.engine, "WatchVideoButton", card, c.text("watchVideo"),
                                           watchLook, c.click);
     shape(watch).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
-    // The rewarded video is not there yet: the button says so.
-    showWhenClicked(watch, notReady.gameObject());
+    watchWhenClicked(watch, notReady.gameObject());
+    offer.objetoContenido = watch;
     w::ButtonLook closeLook{
         .fill = style::kSoft, .label = {48, style::kSoftInk, true}, .radius = 65};
     GameObject& close =

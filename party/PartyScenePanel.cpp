@@ -10,6 +10,8 @@
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
+#include "shell/AsignaPanelSalir.hpp"
+#include "shell/CambiandoMusicaPanel.hpp"
 #include "shell/Popup.hpp"
 
 namespace party::scene {
@@ -77,7 +79,7 @@ void buildHeader(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
 
 void buildLoading(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
     GameObject& loading = engine::ui::createUiObject(c.engine, "Loading", panel);
-    shape(loading).stretch({0, kHeaderHeight, 0, 0});
+    shape(loading).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
     GameObject& glass = w::picture(c.engine, "LoadingIcon", loading, "loading");
     shape(glass).at({0.5f, 0.5f}, {0, 120}, {200, 200});
     AnimationClip rock;
@@ -106,7 +108,7 @@ void buildFinishBand(Context& c, GameObject& card, ControladorJuegoVerdades& rou
 
 void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
     GameObject& finish = engine::ui::createUiObject(c.engine, "Finish", panel);
-    shape(finish).stretch({0, kHeaderHeight, 0, 0});
+    shape(finish).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
     GameObject& card = w::panel(c.engine, "FinishCard", finish, style::kCard, 64);
     shape(card).stretch({40, 20, 40, 50});
     buildFinishBand(c, card, round);
@@ -197,6 +199,8 @@ GameObject& buildGamePanel(Context& c) {
     panel.addComponent<engine::ui::CanvasGroup>();
     panel.addComponent<engine::ui::Animator>(engine::ui::popupController());
     panel.addComponent<shell::Popup>();
+    panel.addComponent<shell::AsignaPanelSalir>();
+    panel.addComponent<shell::CambiandoMusicaPanel>();
     panel.addComponent<engine::audio::AudioSource>().playOnAwake = false;
     auto& round = panel.addComponent<ControladorJuegoVerdades>();
     round.tiempoLoad = c.content.scene.tiempoLoad;
@@ -214,7 +218,7 @@ GameObject& buildGamePanel(Context& c) {
     buildHeader(c, panel, round);
 
     GameObject& area = engine::ui::createUiObject(c.engine, "QuestionArea", panel);
-    shape(area).stretch({36, kHeaderHeight, 36, 48});
+    shape(area).stretch({36, kHeaderHeight, 36, style::kBannerRoom + 24});
     round.panelContenedor = area;
     buildLoading(c, panel, round);
     buildFinish(c, panel, round);

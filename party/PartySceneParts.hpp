@@ -4,9 +4,13 @@
 #include "engine/audio/AudioClip.hpp"
 #include "party/PartyContent.hpp"
 
+#include <functional>
+#include <string>
+
 namespace party {
 
 class ControlaJuego;
+class idioma;
 
 // The builders of the party scene's parts, one file each, and what they share while the scene is
 // being built.
@@ -21,6 +25,8 @@ struct Context {
     engine::GameObject& templates;
     ControlaJuego& game;
     engine::audio::ClipPtr click;
+    // The ad manager that lives on: the one a boot scene started, else this scene's own.
+    engine::Ref<engine::GameObject> adManager;
 
     const Localised& text(std::string_view name) const { return content.text(name, engine.log()); }
     engine::audio::ClipPtr clip(const std::string& name) const;
@@ -30,8 +36,30 @@ struct Context {
 // when it closes a category panel; what a scene without that controller does itself.
 void armCategoryBackKey(engine::GameObject* controller);
 
-// The main menu (objetoJuegoInicio) with its play button, completed bar and language row.
+// The main menu (objetoJuegoInicio) with its play button, completed bar, language row, music and
+// voice toggles and the card game entry.
 void buildMenu(Context& c);
+// Seven flag buttons choosing the language through `chooser`, centred in a row of `columns`
+// (the rest on the rows below); `then` runs after each choice.
+void buildLanguageFlags(Context& c, engine::GameObject& parent, idioma& chooser,
+                        const std::string& prefix, float size, int columns,
+                        const std::function<void()>& then = {});
+// A hidden popup template with its animator and Popup, for the builders' own content.
+engine::GameObject& popupTemplate(Context& c, const std::string& name);
+// Gives a popup template its back-key level, reported to the back-key controller.
+void registerPopup(Context& c, engine::GameObject& popup, bool secondary, bool policy);
+// The back-key controller (objetoAtrasJuegoActivo) with its exit confirmation, and the quitter on
+// an object that stays active.
+void buildBackKey(Context& c);
+// The privacy-policy popup template; returns the object that opens it when shown.
+engine::GameObject& buildPolicy(Context& c, idioma& chooser);
+// The object the rewarded video's reward is handed to (objetoRecompensaVideo).
+void buildRewardUnlock(Context& c);
+// The logo page of the start-up, full screen under `parent`.
+engine::GameObject& buildLogo(engine::Engine& e, const PartyContent& content,
+                              engine::GameObject& parent);
+// Logo, loading screen and first-start language panel, run by IntroGame on "ControladorIntro".
+void buildIntro(Context& c, engine::GameObject& policyOpener);
 // The category screen (objetoJuegoCategoria) with its scrolled grid (contentPanelCat).
 void buildCategoryScreen(Context& c);
 // The category button template (prefabBotonCategoria).

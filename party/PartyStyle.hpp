@@ -49,5 +49,7 @@ constexpr float kButtonHeight = 150;
 constexpr float kRoundButton = 132;
 constexpr float kCardRadius = 56;
 constexpr float kPillRadius = 75;
+// The ad banner's strip along the bottom edge, kept free of controls.
+constexpr float kBannerRoom = 150;
 
 } // namespace party::style

@@ -62,6 +62,7 @@ bool EspeakTextToSpeech::initialise(std::string_view locale) {
                  "speech: no voice speaks \"" + tag + "\"; silent until another language is set");
         return false;
     }
+    locale_ = tag;
     if (chosen->identifier != voice_) {
         voice_ = chosen->identifier;
         engine_.log().info("speech: " + tag + " speaks with espeak-ng's " + chosen->name + " (" +
@@ -77,6 +78,7 @@ void EspeakTextToSpeech::speak(std::string_view text, float volume, float rate, 
     if (!worker_ || voice_.empty() || blank(text)) {
         return;
     }
+    engine_.log().info("speech (" + locale_ + "): " + std::string(text));
     worker_->submit(SpeechRequest{std::string(text), voice_, SpeechProsody::from(rate, pitch),
                                   engine::audio::unitVolume(volume)});
     ++inSynthesis_;

@@ -69,6 +69,8 @@ private:
     std::unique_ptr<SpeechWorker> worker_;
     SpeechVoices voices_;
     std::string voice_;
+    // The locale the voice was chosen for, as the game asked for it.
+    std::string locale_;
     bool initialised_ = false;
     bool shutDown_ = false;
     std::size_t inSynthesis_ = 0;

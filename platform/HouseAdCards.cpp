@@ -7,6 +7,8 @@
 #include "engine/ui/Text.hpp"
 #include "platform/HouseAdsContext.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -44,14 +46,21 @@ engine::ui::Text& label(engine::Engine& e, const char* name, GameObject& parent,
 }
 
 // "Ad", or "Test ad" for test units, in the corner of the creative.
-void badge(engine::Engine& e, GameObject& parent, bool test, engine::Vec2 at, float height) {
-    const float width = test ? height * 4 : height * 2;
+void badge(engine::Engine& e, GameObject& parent, const HouseAdLook& look, bool test,
+           engine::Vec2 at, float height) {
+    const std::string text = look.say(test ? "Test ad" : "Ad");
+    // Wide enough for the word in any language: about half a height per character.
+    std::size_t characters = 0;
+    for (unsigned char c : text) {
+        characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    const float width =
+        std::max(height * 2, height * (0.8f + 0.42f * static_cast<float>(characters)));
     GameObject& o = panel(e, "HouseAdBadge", parent, kBadge, height / 2);
     o.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(o).at({0, 1}, at, {width, height});
     engine::ui::stretch(
-        label(e, "HouseAdBadgeText", o, test ? "Test ad" : "Ad", height * 0.6f, kInk, true)
-            .gameObject());
+        label(e, "HouseAdBadgeText", o, text, height * 0.6f, kInk, true).gameObject());
 }
 
 GameObject& surviving(engine::Engine& e, const char* name, int sortingOrder) {
@@ -65,7 +74,8 @@ void playButton(engine::Engine& e, GameObject& card, const HouseAdLook& look) {
     shape(play).at({0.5f, 0}, {0, 110}, {620, 150});
     play.addComponent<engine::ui::Button>().addListener(look.onPlay);
     engine::ui::stretch(
-        label(e, "HouseAdPlayText", play, "Play now", 60, Color::white(), true).gameObject());
+        label(e, "HouseAdPlayText", play, look.say("Play now"), 60, Color::white(), true)
+            .gameObject());
 }
 
 } // namespace
@@ -92,8 +102,9 @@ GameObject& buildBannerStrip(engine::Engine& e, const HouseAdLook& look, AdSize 
     cta.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(cta).at({1, 0.5f}, {-40, 0}, {220, 88});
     engine::ui::stretch(
-        label(e, "HouseBannerPlayText", cta, "Play", 44, Color::white(), true).gameObject());
-    badge(e, strip, look.test, {8, -8}, 36);
+        label(e, "HouseBannerPlayText", cta, look.say("Play"), 44, Color::white(), true)
+            .gameObject());
+    badge(e, strip, look, look.test, {8, -8}, 36);
     return root;
 }
 
@@ -105,13 +116,13 @@ FullScreenCard buildFullScreenCard(engine::Engine& e, const HouseAdLook& look, b
 
     GameObject& body = panel(e, "HouseAdCard", root, kCard, 48);
     shape(body).at({0.5f, 0.5f}, {0, -40}, {900, 1240});
-    badge(e, body, look.test, {40, -40}, 56);
+    badge(e, body, look, look.test, {40, -40}, 56);
     GameObject& icon = label(e, "HouseAdIcon", body, iconOf(look.game), 300, kInk).gameObject();
     shape(icon).at({0.5f, 1}, {0, -150}, {520, 420});
     auto& title = label(e, "HouseAdTitle", body, look.game.name, 80, kInk, true);
     shape(title.gameObject()).at({0.5f, 0.5f}, {0, -90}, {800, 200});
-    auto& tagline =
-        label(e, "HouseAdTagline", body, "Another game by the makers of this one", 42, kMuted);
+    auto& tagline = label(e, "HouseAdTagline", body,
+                          look.say("Another game by the makers of this one"), 42, kMuted);
     shape(tagline.gameObject()).at({0.5f, 0.5f}, {0, -230}, {800, 80});
     playButton(e, body, look);
 

@@ -26,6 +26,11 @@ struct HouseAdLook {
     const PromotedGame& game;
     bool test = false;
     std::function<void()> onPlay;
+    std::function<std::string(std::string_view english)> translate;
+
+    std::string say(std::string_view english) const {
+        return translate ? translate(english) : std::string(english);
+    }
 };
 
 // The banner strip at the top or bottom; a tap on it is a tap on "Play".

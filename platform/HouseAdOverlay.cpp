@@ -51,8 +51,14 @@ void HouseAdOverlay::refresh() {
     }
     if (countdown) {
         const int wait = static_cast<int>(std::ceil(rewardAfter - elapsed()));
-        countdown->text =
-            watchedToEnd() ? "Reward earned ✓" : "Reward in " + std::to_string(wait) + " s";
+        if (watchedToEnd()) {
+            countdown->text = say("Reward earned ✓");
+        } else {
+            countdown->text = say("Reward in {n} s");
+            if (auto at = countdown->text.find("{n}"); at != std::string::npos) {
+                countdown->text.replace(at, 3, std::to_string(wait));
+            }
+        }
     }
 }
 

@@ -23,6 +23,11 @@ public:
     engine::Ref<engine::ui::Text> countdown;
     // Called once, when the player closes the ad; true when the reward was earned.
     std::function<void(bool watchedToEnd)> onClose;
+    // The overlay's words in the player's language; empty: English.
+    std::function<std::string(std::string_view english)> translate;
+    std::string say(std::string_view english) const {
+        return translate ? translate(english) : std::string(english);
+    }
 
     void awake() override;
     void update() override;

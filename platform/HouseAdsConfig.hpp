@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,9 @@ struct HouseAdsConfig {
     double interstitialCloseAfterSeconds = 3;
     // Length of a rewarded video: closing it earlier earns nothing.
     double rewardedSeconds = 5;
+    // The network's own words ("Ad", "Play now", "Reward in {n} s", ...) in the player's
+    // language, given the English text; empty: English.
+    std::function<std::string(std::string_view english)> translate;
     // Opens a promoted game's store page; empty: the address is only logged.
     std::function<void(const std::string& url)> openStore;
 };

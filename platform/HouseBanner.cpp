@@ -55,11 +55,13 @@ void HouseBanner::display() {
     if (!context || !game_ || strip_) {
         return;
     }
-    const HouseAdLook look{*game_, context->isTestUnit(unitId_), [weak = weak_from_this()] {
+    const HouseAdLook look{*game_, context->isTestUnit(unitId_),
+                           [weak = weak_from_this()] {
                                if (auto self = weak.lock()) {
                                    self->tapped();
                                }
-                           }};
+                           },
+                           context->config.translate};
     strip_ = buildBannerStrip(context->engine, look, size_, position_);
     post([](HouseBanner& self) { raiseAdEvent(self.onPaidImpression); });
 }

@@ -82,7 +82,8 @@ void HouseFullScreenAd<Interface>::show() {
                                    if (auto c = weak.lock()) {
                                        c->openStore(url);
                                    }
-                               }};
+                               },
+                               context->config.translate};
         FullScreenCard card = buildFullScreenCard(engine, look, kRewarded);
         auto& overlay = card.root->template addComponent<HouseAdOverlay>();
         overlay.closableAfter = kRewarded ? 0 : context->config.interstitialCloseAfterSeconds;
@@ -90,6 +91,7 @@ void HouseFullScreenAd<Interface>::show() {
         overlay.closeButton = card.close;
         overlay.closeLabel = card.closeLabel;
         overlay.countdown = card.countdown;
+        overlay.translate = context->config.translate;
         overlay.onClose = [weak = this->weak_from_this()](bool watched) {
             if (auto self = weak.lock()) {
                 self->closed(watched);

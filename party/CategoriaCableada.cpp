@@ -10,6 +10,7 @@
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ListaPregAl.hpp"
 #include "party/ModificaBotonCategoria.hpp"
+#include "party/ObjectParts.hpp"
 #include "party/cambioTexto.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "shell/AsignaPanelSalir.hpp"
@@ -62,11 +63,6 @@ constexpr std::array<ResponseText, 28> kResponseTexts = {{
     {&ControlaJuego::textoPulNoCoincidePr, &ControladorJuegoVerdades::textoPulsaNoCoincidePr},
     {&ControlaJuego::textoPulNoNoCoincidePr, &ControladorJuegoVerdades::textoPulsaNoNoCoincidePr},
 }};
-
-engine::ui::Image* imageOf(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.get();
-    return o ? o->getComponent<engine::ui::Image>() : nullptr;
-}
 
 void setLocalised(const engine::Ref<engine::GameObject>& object, const std::string (&variants)[7]) {
     engine::GameObject* o = object.get();
@@ -153,12 +149,12 @@ void CategoriaCableada::wireMusic() {
 }
 
 void CategoriaCableada::wireButtonParts() {
-    if (auto* parts = part<ModificaBotonCategoria>(button_, "button")) {
-        parts->objetoSonidosPadre = controller_.objetoSonidos;
-        record_.objetoTituloCategoria = parts->objetoTitBoton;
-        record_.objetoExplicaCat = parts->objetoExpliBoton;
-        record_.objetoNumPregu = parts->objetoNumBoton;
-        record_.fillCategoria = parts->objetoFillCatBoton;
+    if (auto* look = part<ModificaBotonCategoria>(button_, "button")) {
+        look->objetoSonidosPadre = controller_.objetoSonidos;
+        record_.objetoTituloCategoria = look->objetoTitBoton;
+        record_.objetoExplicaCat = look->objetoExpliBoton;
+        record_.objetoNumPregu = look->objetoNumBoton;
+        record_.fillCategoria = look->objetoFillCatBoton;
     }
     if (auto* state = part<EstadoCategoriaBloq>(button_, "button")) {
         state->contJu = &controller_.gameObject();
@@ -208,12 +204,13 @@ void CategoriaCableada::paint() {
     if (record_.cambiarColor && buttonImage) {
         buttonImage->color = record_.colorBotonCat;
     }
-    auto* parts = button_.getComponent<ModificaBotonCategoria>();
-    if (engine::ui::Image* icon = parts ? imageOf(parts->objetoIconoBoton) : nullptr) {
+    auto* look = button_.getComponent<ModificaBotonCategoria>();
+    if (engine::ui::Image* icon =
+            look ? parts::of<engine::ui::Image>(look->objetoIconoBoton) : nullptr) {
         icon->sprite = record_.iconoBotonCat;
     }
-    for (engine::ui::Image* image :
-         {imageOf(record_.fondoCategoriaJuego), imageOf(record_.marcoCategoriaPanel)}) {
+    for (engine::ui::Image* image : {parts::of<engine::ui::Image>(record_.fondoCategoriaJuego),
+                                     parts::of<engine::ui::Image>(record_.marcoCategoriaPanel)}) {
         if (image) {
             image->color = record_.colorBotonCat;
         }

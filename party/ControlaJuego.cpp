@@ -13,6 +13,7 @@
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/Idiomas.hpp"
 #include "party/ModificaBotonCategoria.hpp"
+#include "party/ObjectParts.hpp"
 #include "platform/TextToSpeech.hpp"
 #include "services/RemoteConfigMain.hpp"
 
@@ -29,46 +30,17 @@ constexpr double kScreenChangeSeconds = 0.5;
 // Keeps a sliver of the completed bar visible while nothing is completed.
 constexpr float kEmptyCompletedFill = 0.023f;
 
-engine::ui::Image* imageOf(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.get();
-    return o ? o->getComponent<engine::ui::Image>() : nullptr;
-}
-
-engine::ui::Animator* animatorOf(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.get();
-    return o ? o->getComponent<engine::ui::Animator>() : nullptr;
-}
-
-void setText(const engine::Ref<engine::GameObject>& object, std::string text) {
-    engine::GameObject* o = object.get();
-    if (auto* target = o ? o->getComponent<engine::ui::Text>() : nullptr) {
-        target->text = std::move(text);
-    }
-}
-
-void setFill(const engine::Ref<engine::GameObject>& object, float amount) {
-    if (auto* image = imageOf(object)) {
-        image->fillAmount = amount;
-    }
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
 // Closes `leaving` when it is open; the "Close" animation takes it away.
 void closeScreen(const engine::Ref<engine::GameObject>& leaving) {
-    engine::ui::Animator* animator = animatorOf(leaving);
+    engine::ui::Animator* animator = parts::of<engine::ui::Animator>(leaving);
     if (animator && animator->isInState("Open")) {
         animator->play("Close");
     }
 }
 
 void openScreen(const engine::Ref<engine::GameObject>& arriving) {
-    setShown(arriving, true);
-    engine::ui::Animator* animator = animatorOf(arriving);
+    parts::setShown(arriving, true);
+    engine::ui::Animator* animator = parts::of<engine::ui::Animator>(arriving);
     if (animator && animator->isInState("Close")) {
         animator->play("Open");
     }
@@ -148,9 +120,9 @@ void ControlaJuego::readCrossPromotion() {
 // --- the catalogue
 
 void ControlaJuego::ConfiguraPreguntas() {
-    setShown(objetoJuegoInicio, true);
-    setShown(objetoJuegoCategoria, false);
-    setText(marcadorCantCategor, std::to_string(categoriaDatos.size()));
+    parts::setShown(objetoJuegoInicio, true);
+    parts::setShown(objetoJuegoCategoria, false);
+    parts::setText(marcadorCantCategor, std::to_string(categoriaDatos.size()));
 
     engine::GameObject* buttonTemplate = prefabBotonCategoria.get();
     engine::GameObject* panelTemplate = prefabJuegoPop.get();
@@ -198,7 +170,7 @@ void ControlaJuego::ActualizaNumeroTotalCategorias() {
     if (prefs.getInt(keyNumeroDeCategoriasCompletadas, 0) == 0) {
         fill = kEmptyCompletedFill;
     }
-    setFill(objetoFillTotalCategorias, fill);
+    parts::setFill(objetoFillTotalCategorias, fill);
 }
 
 void ControlaJuego::ConfiguraPanelContentCat() {
@@ -230,10 +202,11 @@ int ControlaJuego::questionCount(std::size_t index) const {
 
 void ControlaJuego::showProgress(const ItemCategoria& record, int count) const {
     int passed = engine().prefs().getInt(claves::pregActiva(record.KeyCateBoton), 0);
-    setText(record.objetoNumPregu, std::to_string(passed) + "/" + std::to_string(count));
+    parts::setText(record.objetoNumPregu, std::to_string(passed) + "/" + std::to_string(count));
     // No questions (a missing text) leaves the bar empty rather than dividing by zero.
-    setFill(record.fillCategoria,
-            count > 0 ? (1.0f / static_cast<float>(count)) * static_cast<float>(passed) : 0.0f);
+    parts::setFill(record.fillCategoria,
+                   count > 0 ? (1.0f / static_cast<float>(count)) * static_cast<float>(passed)
+                             : 0.0f);
 }
 
 void ControlaJuego::ActualizaMarcadorBoton() {
@@ -252,8 +225,10 @@ void ControlaJuego::ActualizandoEstrellasBoton() {
         if (!parts) {
             continue;
         }
-        colourStars(record.valorEstrellasCategoriaActiva, imageOf(parts->objetoEstrella1),
-                    imageOf(parts->objetoEstrella2), imageOf(parts->objetoEstrella3));
+        colourStars(record.valorEstrellasCategoriaActiva,
+                    parts::of<engine::ui::Image>(parts->objetoEstrella1),
+                    parts::of<engine::ui::Image>(parts->objetoEstrella2),
+                    parts::of<engine::ui::Image>(parts->objetoEstrella3));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <string>
@@ -23,6 +24,12 @@ T* of(const engine::Ref<engine::GameObject>& object) {
 inline void setText(const engine::Ref<engine::GameObject>& object, std::string text) {
     if (auto* target = of<engine::ui::Text>(object)) {
         target->text = std::move(text);
+    }
+}
+
+inline void setFill(const engine::Ref<engine::GameObject>& object, float amount) {
+    if (auto* image = of<engine::ui::Image>(object)) {
+        image->fillAmount = amount;
     }
 }
 

@@ -16,7 +16,8 @@ public:
     Object() : anchor_(std::make_shared<detail::Anchor>()) {}
     // A copy is a new object with an identity of its own.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Identity is never copied, so there is nothing to guard against.
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() = default;
 
     const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }

@@ -3,11 +3,13 @@
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
 #include "platform/AnalyticsFile.hpp"
+#include "platform/DesktopShareSheet.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
 #include "platform/HouseAdsSdk.hpp"
 #include "platform/HttpRemoteConfigClient.hpp"
 #include "platform/Reachability.hpp"
 #include "platform/Settings.hpp"
+#include "platform/UrlOpener.hpp"
 #include "services/HouseAds.hpp"
 
 namespace app {
@@ -32,6 +34,9 @@ PlatformServices::PlatformServices(engine::Engine& engine, const Options& option
     engine_.services().set<platform::Analytics>(std::make_shared<platform::AnalyticsFile>(
         engine_.paths().persistentData() / platform::AnalyticsFile::kFileName, engine_.log(),
         settings.analyticsEndpoint));
+    engine_.services().set<platform::ShareSheet>(std::make_shared<platform::DesktopShareSheet>(
+        engine_.paths().persistentData() / "share", engine_.log()));
+    engine_.services().set(std::make_shared<platform::UrlOpener>(engine_.log(), options.headless));
     ads_ = &services::installHouseAds(engine_, settings);
 }
 

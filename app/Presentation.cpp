@@ -6,6 +6,7 @@
 #include "engine/audio/OpenAudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -68,12 +69,22 @@ Presentation::Presentation(engine::Engine& engine,
     engine::audio::AudioClips::of(engine_).preloadAll();
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
+    // Not owned by the locator: this object lives in the app and takes itself out when it goes.
+    engine_.services().set<platform::ScreenCapture>(
+        std::shared_ptr<platform::ScreenCapture>(this, [](platform::ScreenCapture*) {}));
 }
 
 Presentation::~Presentation() {
     if (engine_.stages().render == stage_.get()) {
         engine_.stages().render = nullptr;
     }
+    if (engine_.services().get<platform::ScreenCapture>() == this) {
+        engine_.services().remove<platform::ScreenCapture>();
+    }
+}
+
+bool Presentation::loadPicture(const std::string& spriteName, const std::filesystem::path& file) {
+    return renderer_->sprites().add(spriteName, file);
 }
 
 void Presentation::renderNow() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/render/DrawList.hpp"
+#include "platform/ScreenCapture.hpp"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -21,12 +23,13 @@ namespace app {
 struct Options;
 
 // Everything that shows, sounds and takes input, put into an engine: the renderer (window or
-// off-screen), input and the canvas, tweens, audio, and the render stage of the frame.
-class Presentation {
+// off-screen), input and the canvas, tweens, audio, and the render stage of the frame. It is also
+// the engine's platform::ScreenCapture for as long as it lives.
+class Presentation final : public platform::ScreenCapture {
 public:
     // Null when a window was asked for and there is none to be had; the log says why.
     static std::unique_ptr<Presentation> create(engine::Engine& engine, const Options& options);
-    ~Presentation();
+    ~Presentation() override;
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
@@ -40,6 +43,13 @@ public:
                           const std::filesystem::path& file);
     // The canvas as it is now, drawn.
     void renderNow();
+
+    bool captureObject(const engine::GameObject& object, int sizePx,
+                       const std::filesystem::path& file) override {
+        return screenshotObject(object, sizePx, file);
+    }
+    bool captureScreen(const std::filesystem::path& file) override { return screenshot(file); }
+    bool loadPicture(const std::string& spriteName, const std::filesystem::path& file) override;
 
     engine::render::Renderer& renderer() { return *renderer_; }
     bool headless() const { return headless_; }

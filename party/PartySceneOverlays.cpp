@@ -4,15 +4,18 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/ConfiguraPregunta.hpp"
+#include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/PartySceneParts.hpp"
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
 #include "party/VirtualBack.hpp"
 #include "platform/AdsSdk.hpp"
+#include "platform/Settings.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/PrecargaVideoRecomp.hpp"
 #include "shell/Popup.hpp"
+#include "shell/ShareScript.hpp"
 
 namespace party::scene {
 
@@ -51,6 +54,40 @@ void closeWhenClicked(Context& c, GameObject& button, shell::Popup& popup) {
             armCategoryBackKey(&game->gameObject());
         }
     });
+}
+
+// The message sent with the share picture, from the content file's "share". The sharer puts the
+// store address after it, so the place kept for it in the text is dropped.
+Localised shareMessage(Context& c) {
+    Localised message;
+    if (auto text = c.engine.resources().text("content/party.json")) {
+        namespace cj = contentjson;
+        const auto root = cj::parseDocument(*text, "party.json", c.engine.log());
+        message = cj::localised(cj::member(root, "share"), "share", c.engine.log());
+    }
+    for (std::string& variant : message) {
+        for (auto at = variant.find("{store}"); at != std::string::npos;
+             at = variant.find("{store}")) {
+            variant.erase(at, std::string_view("{store}").size());
+        }
+        while (!variant.empty() && variant.back() == ' ') {
+            variant.pop_back();
+        }
+    }
+    return message;
+}
+
+void addSharer(Context& c, GameObject& share) {
+    engine::ui::Text& message =
+        w::localisedText(c.engine, "ShareMessage", share, shareMessage(c), {40, style::kInk});
+    // Only its text is used; it never shows in the picture.
+    message.gameObject().setActive(false);
+    auto& sharer = share.addComponent<shell::ShareScript>();
+    sharer.textoIdioma = message.gameObject();
+    sharer.rt = share;
+    if (const auto* settings = c.engine.services().get<platform::Settings>()) {
+        sharer.urlGame = settings->storeUrl;
+    }
 }
 
 } // namespace
@@ -139,6 +176,7 @@ void buildShareScreen(Context& c) {
                                                  {52, style::kLavender});
     shape(tagline.gameObject()).at({0.5f, 0}, {0, 180}, {940, 120}).pivot({0.5f, 0});
     layout.otrosTextos = {title.gameObject(), tagline.gameObject()};
+    addSharer(c, share);
 }
 
 } // namespace party::scene

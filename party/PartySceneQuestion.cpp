@@ -6,6 +6,7 @@
 #include "party/PartyStyle.hpp"
 #include "party/PartyWidgets.hpp"
 #include "party/cambioTexto.hpp"
+#include "shell/ShareScript.hpp"
 
 namespace party::scene {
 
@@ -39,6 +40,17 @@ GameObject& starBackdrop(Context& c, GameObject& panel, int star) {
             side == 0 ? 40 : -40, 236);
     }
     return rim;
+}
+
+// The share-screen layout's live picture, to WhatsApp when it is there and to any app otherwise.
+void shareLivePictureWhenClicked(Context& c, GameObject& button) {
+    engine::Engine* e = &c.engine;
+    button.getComponent<engine::ui::Button>()->addListener([e] {
+        GameObject* layout = e->findWithTag("PANT_SHARE");
+        if (auto* sharer = layout ? layout->getComponent<shell::ShareScript>() : nullptr) {
+            sharer->WhatsappShare();
+        }
+    });
 }
 
 void buildTopRow(Context& c, GameObject& panel, ModificadorPregunta& parts) {
@@ -190,6 +202,7 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
                                       engine::Color::white(), 160, c.click);
     shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 50);
     w::onClick(share, parts, &ModificadorPregunta::PulsaCompartir);
+    shareLivePictureWhenClicked(c, share);
     w::ButtonLook look{.fill = style::kAccent,
                        .label = {56, style::kAccentInk, true},
                        .radius = 80,

@@ -1,0 +1,78 @@
+#include "engine/Log.hpp"
+#include "platform/DesktopShareSheet.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,
+                                           const std::string& extension) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == extension) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+class DesktopShareSheetTest : public ::testing::Test {
+protected:
+    DesktopShareSheetTest() {
+        log.setEcho(false);
+        log.setCapture(true);
+    }
+
+    testkit::TempFolder folder;
+    engine::Log log;
+    std::filesystem::path shareFolder = folder.path() / "data" / "share";
+    platform::DesktopShareSheet sheet{shareFolder, log};
+};
+
+TEST_F(DesktopShareSheetTest, PictureAndTextLandInTheShareFolder) {
+    const auto picture = folder.path() / "shared img.png";
+    std::ofstream(picture, std::ios::binary) << "\x89PNG picture bytes";
+
+    sheet.share({picture, "Subject goes here", "Hello\nFree download:\nhttps://x.test", ""});
+
+    const auto pictures = filesIn(shareFolder, ".png");
+    const auto texts = filesIn(shareFolder, ".txt");
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(readAll(pictures[0]), "\x89PNG picture bytes");
+    EXPECT_EQ(pictures[0].stem(), texts[0].stem());
+    EXPECT_NE(readAll(texts[0]).find("Hello\nFree download:\nhttps://x.test"), std::string::npos);
+    EXPECT_TRUE(log.contains(pictures[0].filename().string()));
+    EXPECT_TRUE(log.contains(texts[0].filename().string()));
+}
+
+TEST_F(DesktopShareSheetTest, TwoSharesKeepTwoPictures) {
+    const auto picture = folder.path() / "shared img.png";
+    std::ofstream(picture, std::ios::binary) << "first";
+    sheet.share({picture, "s", "t", ""});
+    std::ofstream(picture, std::ios::binary | std::ios::trunc) << "second";
+    sheet.share({picture, "s", "t", ""});
+    EXPECT_EQ(filesIn(shareFolder, ".png").size(), 2u);
+}
+
+TEST_F(DesktopShareSheetTest, MissingPictureIsReportedAndNothingIsWritten) {
+    sheet.share({folder.path() / "nope.png", "s", "t", ""});
+    EXPECT_TRUE(log.contains("share: cannot copy"));
+    EXPECT_TRUE(filesIn(shareFolder, ".txt").empty());
+}
+
+TEST_F(DesktopShareSheetTest, NoAppCanBeAddressed) {
+    EXPECT_FALSE(sheet.isAppInstalled("com.whatsapp", "com.whatsapp.Main"));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "platform/UrlOpener.hpp"
+
+#include "engine/Log.hpp"
+#include "platform/RecordingUrlOpener.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AddressCase {
+    const char* url;
+    bool accepted;
+};
+
+class UrlOpenerAddresses : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(UrlOpenerAddresses, OnlyWebAndStoreAddressesWithoutBlanksAreOpened) {
+    engine::Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    platform::UrlOpener opener(log, true);
+    EXPECT_EQ(opener.open(GetParam().url), GetParam().accepted);
+    EXPECT_EQ(log.contains("open address refused"), !GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, UrlOpenerAddresses,
+    ::testing::Values(AddressCase{"https://play.google.com/store/apps/details?id=a.b", true},
+                      AddressCase{"http://example.com/", true},
+                      AddressCase{"HTTPS://EXAMPLE.COM", true},
+                      AddressCase{"market://details?id=com.partygame.haveyouever", true},
+                      AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"javascript:alert(1)", false},
+                      AddressCase{"data:text/html,<b>x</b>", false},
+                      AddressCase{"https://example.com/a b", false},
+                      AddressCase{"https://example.com/\n--help", false},
+                      AddressCase{"https://example.com/\t", false}, AddressCase{"https://", false},
+                      AddressCase{"", false}, AddressCase{"-https://example.com", false},
+                      AddressCase{"ftp://example.com", false}));
+
+TEST(UrlOpener, HeadlessOnlyLogsTheAddress) {
+    engine::Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    platform::UrlOpener opener(log, true);
+    EXPECT_TRUE(opener.open("https://example.com/page"));
+    EXPECT_TRUE(log.contains("https://example.com/page"));
+}
+
+TEST(UrlOpener, RecordingFakeRefusesWhatTheRealOneRefuses) {
+    engine::Log log;
+    log.setEcho(false);
+    platform::RecordingUrlOpener opener(log);
+    EXPECT_FALSE(opener.open("file:///tmp/x"));
+    EXPECT_TRUE(opener.open("market://details?id=x"));
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"market://details?id=x"});
+}
+
+} // namespace

@@ -107,6 +107,13 @@ private:
 
 namespace engine {
 
+// Shows or hides an object that may be gone or never set: scene parts are optional.
+inline void showIfAlive(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) {
+        o->setActive(shown);
+    }
+}
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));

@@ -18,12 +18,6 @@ constexpr std::int32_t kUnlocked = 1;
 // The opener's winning template is the category's game panel.
 constexpr std::int32_t kGamePanel = 1;
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
 // Sets the back-key level of a panel before it is opened: third level on the category screen,
 // first level in the main menu.
 void registerLevel(const engine::Ref<engine::GameObject>& panel, bool tertiary) {
@@ -66,8 +60,8 @@ void EstadoCategoriaBloq::ActualizaApariencia() {
         return;
     }
     bool unlocked = estadoBoton == kShowUnlocked;
-    setShown(objetoCatDesbloqueada, unlocked);
-    setShown(objetoCatBloqueada, !unlocked);
+    engine::showIfAlive(objetoCatDesbloqueada, unlocked);
+    engine::showIfAlive(objetoCatBloqueada, !unlocked);
     estadoBoton = kLookApplied;
 }
 
@@ -78,7 +72,7 @@ void EstadoCategoriaBloq::ArrancaBotonAccion() {
         if (auto* back = controller ? controller->getComponent<AtrasCategorias>() : nullptr) {
             back->setEnabled(false);
         }
-        setShown(BotAt, true);
+        engine::showIfAlive(BotAt, true);
     }
     if (auto* opener = getComponent<shell::PopupOpener>();
         opener && (tipoBot == BOTON_ES::B_CATEGORIA || tipoBot == BOTON_ES::B_INICIO)) {

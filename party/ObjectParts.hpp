@@ -11,9 +11,7 @@
 namespace party::parts {
 
 inline void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
+    engine::showIfAlive(object, shown);
 }
 
 template <class T>

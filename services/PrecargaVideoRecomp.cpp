@@ -8,12 +8,6 @@ namespace {
 
 constexpr double kLoadingSeconds = 2;
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
 } // namespace
 
 void PrecargaVideoRecomp::declareOperations(engine::OperationTable& table) {
@@ -21,13 +15,13 @@ void PrecargaVideoRecomp::declareOperations(engine::OperationTable& table) {
 }
 
 void PrecargaVideoRecomp::awake() {
-    setShown(objetoContenido, false);
-    setShown(objetoPrecarga, false);
-    setShown(objetoFallo, false);
+    engine::showIfAlive(objetoContenido, false);
+    engine::showIfAlive(objetoPrecarga, false);
+    engine::showIfAlive(objetoFallo, false);
 }
 
 void PrecargaVideoRecomp::start() {
-    setShown(objetoPrecarga, true);
+    engine::showIfAlive(objetoPrecarga, true);
     invoke("CargadoVideoRecompensado", kLoadingSeconds);
 }
 
@@ -40,13 +34,13 @@ void PrecargaVideoRecomp::CargadoVideoRecompensado() {
         return;
     }
     if (tiempoEspera > 0 && !tiempoTerminado) {
-        setShown(objetoContenido, true);
-        setShown(objetoPrecarga, false);
-        setShown(objetoFallo, false);
+        engine::showIfAlive(objetoContenido, true);
+        engine::showIfAlive(objetoPrecarga, false);
+        engine::showIfAlive(objetoFallo, false);
     } else if (tiempoEspera == 0 || tiempoTerminado) {
-        setShown(objetoFallo, true);
-        setShown(objetoPrecarga, false);
-        setShown(objetoContenido, false);
+        engine::showIfAlive(objetoFallo, true);
+        engine::showIfAlive(objetoPrecarga, false);
+        engine::showIfAlive(objetoContenido, false);
     }
     estadoPrecarga = 1;
 }

@@ -17,12 +17,6 @@ std::vector<engine::Ref<engine::GameObject>> tagged(engine::Engine& engine, cons
     return found;
 }
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
 } // namespace
 
 void MusicaConmutador::declareOperations(engine::OperationTable& table) {
@@ -43,7 +37,7 @@ void MusicaConmutador::onEnable() {
     }
     const int stored = engine().prefs().getInt(music_setting::kKey, music_setting::kOn);
     if (stored == music_setting::kOn || stored == music_setting::kOff) {
-        setShown(objetoTachar, stored == music_setting::kOff);
+        engine::showIfAlive(objetoTachar, stored == music_setting::kOff);
     }
 }
 
@@ -90,7 +84,7 @@ void MusicaConmutador::showMarks(bool shown) {
             }
             continue;
         }
-        setShown(toggle->objetoTachar, shown);
+        engine::showIfAlive(toggle->objetoTachar, shown);
     }
 }
 

@@ -5,16 +5,6 @@
 
 namespace shell {
 
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
-} // namespace
-
 void PopupZorvik::declareOperations(engine::OperationTable& table) {
     table.add("PopupEntra", &PopupZorvik::PopupEntra);
     table.add("PopupSale", &PopupZorvik::PopupSale);
@@ -27,8 +17,8 @@ engine::ui::Animation* PopupZorvik::animation() const {
 }
 
 void PopupZorvik::awake() {
-    setShown(objetoNull, false);
-    setShown(objetoPopup, false);
+    engine::showIfAlive(objetoNull, false);
+    engine::showIfAlive(objetoPopup, false);
     engine::ui::Animation* clips = animation();
     if (!clips) {
         if (objetoPopup && (animacionEntrada || animacionSalida)) {
@@ -46,11 +36,11 @@ void PopupZorvik::awake() {
 }
 
 void PopupZorvik::PopupEntra() {
-    setShown(objetoPopup, true);
+    engine::showIfAlive(objetoPopup, true);
     if (engine::ui::Animation* clips = animation(); clips && animacionEntrada) {
         clips->crossFade(kEntrance);
     }
-    setShown(objetoNull, true);
+    engine::showIfAlive(objetoNull, true);
 }
 
 void PopupZorvik::PopupSale() {
@@ -61,8 +51,8 @@ void PopupZorvik::PopupSale() {
 }
 
 void PopupZorvik::PopupDesaparece() {
-    setShown(objetoPopup, false);
-    setShown(objetoNull, false);
+    engine::showIfAlive(objetoPopup, false);
+    engine::showIfAlive(objetoNull, false);
 }
 
 } // namespace shell

@@ -12,16 +12,6 @@
 
 namespace shell {
 
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(shown);
-    }
-}
-
-} // namespace
-
 void ZorvikScreenShare::declareOperations(engine::OperationTable& table) {
     table.add("HaciendoFoto", &ZorvikScreenShare::HaciendoFoto);
     table.add("ReviewQuestion", &ZorvikScreenShare::ReviewQuestion);
@@ -35,8 +25,8 @@ void ZorvikScreenShare::declareOperations(engine::OperationTable& table) {
 void ZorvikScreenShare::start() {
     // Tweens are ready as soon as the engine has them; only the time scale needs resetting.
     engine().time().timeScale = 1;
-    setShown(GameCanvas, true);
-    setShown(ScreenshotCanvas, false);
+    engine::showIfAlive(GameCanvas, true);
+    engine::showIfAlive(ScreenshotCanvas, false);
 }
 
 void ZorvikScreenShare::HaciendoFoto() {
@@ -44,7 +34,7 @@ void ZorvikScreenShare::HaciendoFoto() {
 }
 
 engine::Routine ZorvikScreenShare::CaptureScreenshot(double wait) {
-    setShown(ScreenshotCanvas, true);
+    engine::showIfAlive(ScreenshotCanvas, true);
     co_await engine::seconds(wait);
     CamScreenshot* camera = CamScreenshot::instance.get();
     if (!camera) {
@@ -61,8 +51,8 @@ engine::Routine ZorvikScreenShare::ShowContinue(double wait) {
             holder->setActive(true);
         }
     }
-    setShown(ContinueButton, true);
-    setShown(ReviewButton, true);
+    engine::showIfAlive(ContinueButton, true);
+    engine::showIfAlive(ReviewButton, true);
     if (CamScreenshot* camera = CamScreenshot::instance.get()) {
         camera->CaptureScreenshot(ShareImageName);
     }
@@ -96,9 +86,9 @@ void ZorvikScreenShare::clearReview() {
 }
 
 void ZorvikScreenShare::ReviewQuestion() {
-    setShown(ContinueButton, false);
-    setShown(ReviewButton, false);
-    setShown(ReviewPanel, true);
+    engine::showIfAlive(ContinueButton, false);
+    engine::showIfAlive(ReviewButton, false);
+    engine::showIfAlive(ReviewPanel, true);
     engine::ui::Image* view = ScreenshotView.get();
     if (!view || !view->sprite.empty()) {
         return;
@@ -126,15 +116,15 @@ void ZorvikScreenShare::ReviewQuestion() {
 }
 
 void ZorvikScreenShare::HideReview() {
-    setShown(ContinueButton, true);
-    setShown(ReviewButton, true);
-    setShown(ReviewPanel, false);
+    engine::showIfAlive(ContinueButton, true);
+    engine::showIfAlive(ReviewButton, true);
+    engine::showIfAlive(ReviewPanel, false);
 }
 
 void ZorvikScreenShare::PrepareNewGame() {
-    setShown(GameCanvas, true);
-    setShown(ScreenshotCanvas, true);
-    setShown(QuitPanel, false);
+    engine::showIfAlive(GameCanvas, true);
+    engine::showIfAlive(ScreenshotCanvas, true);
+    engine::showIfAlive(QuitPanel, false);
 }
 
 void ZorvikScreenShare::PauseGame() {
@@ -145,12 +135,12 @@ void ZorvikScreenShare::PauseGame() {
     if (EnablePausing) {
         Paused = true;
     } else {
-        setShown(QuitPanel, true);
+        engine::showIfAlive(QuitPanel, true);
     }
 }
 
 void ZorvikScreenShare::CloseQuitPanel() {
-    setShown(QuitPanel, false);
+    engine::showIfAlive(QuitPanel, false);
 }
 
 void ZorvikScreenShare::URL(const std::string& link) {

@@ -1,7 +1,7 @@
 #include "CardMatchFixture.hpp"
 
-#include "cardmatch/CardMatchScene.hpp"
 #include "cardmatch/RecordWriter.hpp"
+#include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/tween/Tweens.hpp"

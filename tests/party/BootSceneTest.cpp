@@ -1,4 +1,4 @@
-#include "party/BootScene.hpp"
+#include "party/scene/BootScene.hpp"
 
 #include "engine/ui/UiSetup.hpp"
 #include "platform/Reachability.hpp"

@@ -1,4 +1,4 @@
-#include "party/PartyScene.hpp"
+#include "party/scene/PartyScene.hpp"
 
 #include "engine/Prefs.hpp"
 #include "engine/audio/AudioSource.hpp"

@@ -1,9 +1,9 @@
-#include "cardmatch/CardMatchScreens.hpp"
+#include "cardmatch/scene/CardMatchScreens.hpp"
 
 #include "cardmatch/Card.hpp"
-#include "cardmatch/CardMatchStyle.hpp"
-#include "cardmatch/CardMatchWidgets.hpp"
 #include "cardmatch/CardPressInput.hpp"
+#include "cardmatch/scene/CardMatchStyle.hpp"
+#include "cardmatch/scene/CardMatchWidgets.hpp"
 #include "engine/ui/Animation.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectShape.hpp"

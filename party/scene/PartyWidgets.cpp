@@ -1,10 +1,10 @@
-#include "party/PartyWidgets.hpp"
+#include "party/scene/PartyWidgets.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
-#include "party/PartyStyle.hpp"
 #include "party/cambioTexto.hpp"
+#include "party/scene/PartyStyle.hpp"
 
 namespace party::widgets {
 

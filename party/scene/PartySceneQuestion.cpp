@@ -2,10 +2,10 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/ModificadorPregunta.hpp"
-#include "party/PartySceneParts.hpp"
-#include "party/PartyStyle.hpp"
-#include "party/PartyWidgets.hpp"
 #include "party/cambioTexto.hpp"
+#include "party/scene/PartySceneParts.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
 #include "shell/ShareScript.hpp"
 
 namespace party::scene {

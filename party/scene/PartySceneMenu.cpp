@@ -7,10 +7,10 @@
 #include "party/ControlaJuego.hpp"
 #include "party/HablaConmuta.hpp"
 #include "party/LanguageMark.hpp"
-#include "party/PartySceneParts.hpp"
-#include "party/PartyStyle.hpp"
-#include "party/PartyWidgets.hpp"
 #include "party/idioma.hpp"
+#include "party/scene/PartySceneParts.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
 #include "shell/MusicaConmutador.hpp"
 
 #include <algorithm>

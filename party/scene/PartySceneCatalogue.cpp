@@ -1,7 +1,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ListaPregAl.hpp"
-#include "party/PartySceneParts.hpp"
+#include "party/scene/PartySceneParts.hpp"
 
 namespace party::scene {
 

@@ -1,10 +1,10 @@
-#include "party/BootScene.hpp"
+#include "party/scene/BootScene.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/BootLoader.hpp"
 #include "party/PartyContent.hpp"
-#include "party/PartySceneParts.hpp"
+#include "party/scene/PartySceneParts.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/RemoteConfigMain.hpp"
 

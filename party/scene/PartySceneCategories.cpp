@@ -10,9 +10,9 @@
 #include "party/ControlaJuego.hpp"
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ModificaBotonCategoria.hpp"
-#include "party/PartySceneParts.hpp"
-#include "party/PartyStyle.hpp"
-#include "party/PartyWidgets.hpp"
+#include "party/scene/PartySceneParts.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
 #include "shell/PopupOpener.hpp"
 
 namespace party::scene {

@@ -3,10 +3,10 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/IntroGame.hpp"
 #include "party/IntroShortcut.hpp"
-#include "party/PartySceneParts.hpp"
-#include "party/PartyStyle.hpp"
-#include "party/PartyWidgets.hpp"
 #include "party/idioma.hpp"
+#include "party/scene/PartySceneParts.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
 
 namespace party::scene {
 

@@ -1,7 +1,7 @@
-#include "cardmatch/CardMatchWidgets.hpp"
+#include "cardmatch/scene/CardMatchWidgets.hpp"
 
 #include "cardmatch/CardFace.hpp"
-#include "cardmatch/CardMatchStyle.hpp"
+#include "cardmatch/scene/CardMatchStyle.hpp"
 #include "engine/ui/Animation.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectShape.hpp"

@@ -1,7 +1,6 @@
 #include "cardmatch/GameManager.hpp"
 
 #include "cardmatch/ClockCues.hpp"
-#include "cardmatch/Deck.hpp"
 #include "cardmatch/ListExtensions.hpp"
 #include "cardmatch/NumberFormat.hpp"
 #include "cardmatch/RecordFile.hpp"
@@ -17,7 +16,6 @@
 #include "platform/TextToSpeech.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 namespace PairFlip {
 
@@ -37,10 +35,6 @@ void highlight(const engine::Ref<Card>& card, bool shown) {
     }
 }
 
-double lengthOf(const AnimClip& clip) {
-    return clip ? clip->length() : 0.0;
-}
-
 // The record as the panels show it: grouped like the score when it is a number.
 std::string recordForDisplay(const std::string& stored) {
     int record = 0;
@@ -48,19 +42,6 @@ std::string recordForDisplay(const std::string& stored) {
 }
 
 } // namespace
-
-// One row of the button table: which button, what its press animates, what is said, and which
-// operation follows once the animation named by `delay` has had its time.
-struct GameManager::ButtonRule {
-    enum class Animates { Hit, LostPanel, WonPanel };
-    Object GameManager::*button;
-    Animates animates;
-    AnimClip GameManager::*clip;
-    const char* spoken;
-    // Null: the record reset, at once.
-    const char* then;
-    AnimClip GameManager::*delay;
-};
 
 void GameManager::declareOperations(engine::OperationTable& table) {
     table.add("Empieza", &GameManager::Empieza);
@@ -175,143 +156,6 @@ void GameManager::SalirAplicacion() {
         return;
     }
     engine().quit();
-}
-
-// ---------------------------------------------------------------- the deal
-
-void GameManager::InitGame() {
-    for (std::size_t i = 0; i < engine().rootCount(); ++i) {
-        GameObject& root = engine().root(i);
-        if (root.name() == "Canvas") {
-            if (GameObject* found = root.findChild("Panel/Grid")) {
-                grid = *found;
-                return;
-            }
-        }
-    }
-    engine().log().warning("GameManager: no Canvas/Panel/Grid to deal the cards into");
-}
-
-void GameManager::ReadyGame() {
-    isGameOver = false;
-    level = 1;
-    setText(marcadorNivelJuego, NumberFormat::twoDigits(level));
-    SetScore(0, false);
-    // The previous game's pending pair resolution was dropped with its other delayed actions.
-    isInput = true;
-    const auto& size = tileTable[static_cast<std::size_t>(level - 1)];
-    tileSizeX = size[0];
-    tileSizeY = size[1];
-    tileTotal = tileSizeX * tileSizeY;
-    cards.assign(static_cast<std::size_t>(tileTotal), nullptr);
-    InitGrid();
-    ReadyGrid();
-    ClearCards();
-    after(1.5, [this] {
-        play(sonidoNivelEmpieza);
-        ShowCards();
-    });
-}
-
-void GameManager::InitGrid() {
-    if (!grid) {
-        engine().log().warning("GameManager: no grid to lay the cards out in");
-        return;
-    }
-    for (std::size_t i = 0; i < grid->childCount(); ++i) {
-        GameObject& old = grid->child(i);
-        // Hidden now, so the old grid is not drawn under the new one until it is gone.
-        old.setActive(false);
-        engine().destroy(old);
-    }
-    if (!cardPrefab || tileSizeX < 1 || tileSizeY < 1) {
-        engine().log().warning("GameManager: no card template or an empty grid size");
-        return;
-    }
-    const float scale = 2.0f / static_cast<float>(tileSizeX);
-    width = scale * static_cast<float>(tileWidth);
-    const float middleX = static_cast<float>(tileSizeX - 1) * 0.5f;
-    const float middleY = static_cast<float>(tileSizeY - 1) * 0.5f;
-    for (int i = 0; i < tileSizeX; ++i) {
-        for (int j = 0; j < tileSizeY; ++j) {
-            GameObject& copy = engine().instantiate(*cardPrefab, grid.get());
-            copy.transform().localScale = {scale, scale, 1};
-            copy.transform().localPosition = {(static_cast<float>(i) - middleX) * width,
-                                              (static_cast<float>(j) - middleY) * width, 0};
-            copy.setActive(true);
-            Card* card = copy.getComponent<Card>();
-            const std::size_t index =
-                static_cast<std::size_t>(i) * static_cast<std::size_t>(tileSizeY) +
-                static_cast<std::size_t>(j);
-            if (card && index < cards.size()) {
-                cards[index] = card;
-                card->gameManager = this;
-            }
-        }
-    }
-}
-
-void GameManager::ReadyGrid() {
-    const std::size_t row = static_cast<std::size_t>(std::max(level - 1, 0));
-    const int pairs = row < pairTable.size() ? pairTable[row] : 0;
-    counter = pairs;
-    std::vector<int> types(static_cast<std::size_t>(std::max(cardTypeTotal, 0)));
-    std::iota(types.begin(), types.end(), 0);
-    ListExtensions::Shuffle(types, currentMillisecond());
-    std::vector<int> deck = Deck::compose(types, pairs, tileTotal);
-    if (std::find(deck.begin(), deck.end(), -1) != deck.end()) {
-        engine().log().warning("GameManager: " + std::to_string(cardTypeTotal) +
-                               " pictures are too few for " + std::to_string(tileTotal) +
-                               " cards; some stay blank");
-    }
-    ListExtensions::Shuffle(deck, currentMillisecond());
-    for (std::size_t k = 0; k < cards.size() && k < deck.size(); ++k) {
-        if (cards[k]) {
-            cards[k]->SetCard(static_cast<int>(k), deck[k]);
-        }
-    }
-}
-
-void GameManager::ClearCards() {
-    choiceCard = nullptr;
-    for (const auto& card : cards) {
-        if (card) {
-            card->HideFg();
-        }
-    }
-}
-
-void GameManager::ShowCards() {
-    choiceCard = nullptr;
-    for (const auto& card : cards) {
-        if (card) {
-            card->FlipOnCard();
-        }
-    }
-}
-
-void GameManager::HideCards() {
-    choiceCard = nullptr;
-    for (const auto& card : cards) {
-        if (card && card->fg && card->fg->enabled()) {
-            card->FlipOffCard();
-        }
-    }
-}
-
-void GameManager::dealLevel() {
-    const std::size_t row = static_cast<std::size_t>(level - 1);
-    if (level < 1 || row >= tileTable.size()) {
-        return;
-    }
-    tileSizeX = tileTable[row][0];
-    tileSizeY = tileTable[row][1];
-    tileTotal = tileSizeX * tileSizeY;
-    cards.assign(static_cast<std::size_t>(tileTotal), nullptr);
-    InitGrid();
-    ReadyGrid();
-    play(sonidoNivelEmpieza);
-    ShowCards();
 }
 
 // ---------------------------------------------------------------- play
@@ -564,67 +408,6 @@ void GameManager::update() {
     }
     if (input->backPressedThisFrame()) {
         SalirAplicacion();
-    }
-}
-
-void GameManager::pressButtonsUnder(GameObject& hit) {
-    using A = ButtonRule::Animates;
-    using G = GameManager;
-    static const ButtonRule kButtons[] = {
-        {&G::BotonReiniciarScore, A::Hit, &G::AnimSalirMP, nullptr, nullptr, nullptr},
-        {&G::botonStartMenuPrincipal, A::Hit, &G::AnimJugarMP, "Comienza la partida", "Empieza",
-         &G::AnimJugarMP},
-        {&G::botonJugarPerdio, A::LostPanel, &G::AnimJugarPerdido, "Comienza la Partida", "Empieza",
-         &G::animSalePerdido},
-        {&G::botonJugarTriunfado, A::WonPanel, &G::AnimJugarTriunfo, "Comienza la Partida",
-         "Empieza", &G::animSalePerdido},
-        {&G::botonHomePerdido, A::LostPanel, &G::AnimHomePerdido, "Reiniciando partida",
-         "MenuPrincipal", &G::animSalePerdido},
-        {&G::botonHomeTriunfado, A::WonPanel, &G::AnimHomeTriunfo, "Reiniciando partida",
-         "MenuPrincipal", &G::animSalePerdido},
-        {&G::botonHomeJuego, A::Hit, &G::AnimHomeJuego, "Reiniciando partida", "MenuPrincipal",
-         &G::animSalePerdido},
-        {&G::botonSalirJuego, A::Hit, &G::AnimSalirJuego, nullptr, "SalirAplicacion",
-         &G::AnimSalirMP},
-        {&G::botonSalirMenuPrincipal, A::Hit, &G::AnimSalirMP, nullptr, "SalirAplicacion",
-         &G::AnimSalirMP},
-        {&G::botonSalirPerdido, A::LostPanel, &G::AnimSalirPerdido, nullptr, "SalirAplicacion",
-         &G::AnimSalirMP},
-        {&G::botonSalirTriunfado, A::WonPanel, &G::AnimSalirTriunfo, nullptr, "SalirAplicacion",
-         &G::AnimSalirMP},
-    };
-    const engine::Ref<GameObject> hitRef(hit);
-    for (const ButtonRule& rule : kButtons) {
-        const Object& button = this->*rule.button;
-        // An action may have destroyed what was hit (the exit button's scene change does not).
-        if (hitRef && button && button->name() == hitRef->name()) {
-            runButton(rule, *hitRef);
-        }
-    }
-}
-
-void GameManager::runButton(const ButtonRule& rule, GameObject& hit) {
-    GameObject* animated = &hit;
-    if (rule.animates == ButtonRule::Animates::LostPanel) {
-        animated = panelHasPerdido.get();
-    } else if (rule.animates == ButtonRule::Animates::WonPanel) {
-        animated = panelHasTriunfado.get();
-    }
-    BotonPulsado(animated, this->*rule.clip);
-    if (rule.spoken) {
-        speak(rule.spoken);
-    }
-    if (!rule.then) {
-        resetRecord();
-        return;
-    }
-    invoke(rule.then, lengthOf(this->*rule.delay));
-}
-
-void GameManager::BotonPulsado(GameObject* Boton, const AnimClip& animacion) {
-    play(sonidoBoton);
-    if (Boton) {
-        playClip(*Boton, animacion);
     }
 }
 

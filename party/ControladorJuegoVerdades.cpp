@@ -137,6 +137,8 @@ void ControladorJuegoVerdades::start() {
         engine().log().warning("ControladorJuegoVerdades: category '" + KeyTituloCategoria +
                                "' has no questions");
     }
+    loadAnswers();
+    countMatches();
     ActualizaCoincidencia();
     if (auto* game = gameController()) {
         game->ActualizaMarcadorBoton();
@@ -302,6 +304,7 @@ void ControladorJuegoVerdades::evaluate(bool pressedYes) {
         return;
     }
     engine::Prefs& prefs = engine().prefs();
+    const std::int32_t answered = numeroDePreguntaActiva;
     ++numeroDePreguntaActiva;
     store(prefs, KeyNumeroPreguntaActiva, numeroDePreguntaActiva);
     showProgress();
@@ -326,10 +329,11 @@ void ControladorJuegoVerdades::evaluate(bool pressedYes) {
         setShown(bars->fillSi, pressedYes);
         setShown(bars->fillNo, !pressedYes);
     }
-    if (matched) {
-        ++valorCoincideSi;
-        store(prefs, keyValorCoincideSi, valorCoincideSi);
+    answers_.record(answered, matched);
+    if (!KeyTituloCategoria.empty()) {
+        prefs.setString(RoundAnswers::keyFor(KeyTituloCategoria), answers_.marks());
     }
+    countMatches();
     ActualizaCoincidencia();
     playMatchSound(matched);
 
@@ -361,8 +365,30 @@ void ControladorJuegoVerdades::playMatchSound(bool matched) {
 
 float ControladorJuegoVerdades::matchPercentage() const {
     int count = questionCount();
-    return count > 0 ? static_cast<float>(valorCoincideSi) * 100.0f / static_cast<float>(count)
+    return count > 0 ? static_cast<float>(std::clamp(valorCoincideSi, 0, count)) * 100.0f /
+                           static_cast<float>(count)
                      : 0.0f;
+}
+
+void ControladorJuegoVerdades::loadAnswers() {
+    engine::Prefs& prefs = engine().prefs();
+    const std::string key = RoundAnswers::keyFor(KeyTituloCategoria);
+    std::optional<std::string> stored;
+    if (!KeyTituloCategoria.empty() && prefs.has(key)) {
+        stored = prefs.getString(key);
+    }
+    answers_ = RoundAnswers::from(stored, questionCount(), numeroDePreguntaActiva, valorCoincideSi);
+    if (!stored && !KeyTituloCategoria.empty()) {
+        prefs.setString(key, answers_.marks());
+    }
+}
+
+void ControladorJuegoVerdades::countMatches() {
+    const int matches = answers_.matchesBefore(numeroDePreguntaActiva);
+    if (matches != valorCoincideSi) {
+        valorCoincideSi = matches;
+        store(engine().prefs(), keyValorCoincideSi, valorCoincideSi);
+    }
 }
 
 int ControladorJuegoVerdades::questionCount() const {
@@ -455,6 +481,12 @@ void ControladorJuegoVerdades::PulsaPreguntaAnterior() {
 void ControladorJuegoVerdades::moveTo(std::int32_t question) {
     numeroDePreguntaActiva = question;
     store(engine().prefs(), KeyNumeroPreguntaActiva, numeroDePreguntaActiva);
+    // A question gone back to waits for its answer again; one skipped keeps its last answer.
+    const int before = valorCoincideSi;
+    countMatches();
+    if (valorCoincideSi != before) {
+        ActualizaCoincidencia();
+    }
     if (auto* game = gameController()) {
         game->ActualizaMarcadorBoton();
     }
@@ -491,6 +523,10 @@ void ControladorJuegoVerdades::ReactivandoJuego() {
     store(prefs, KeyNumeroPreguntaActiva, 0);
     valorCoincideSi = 0;
     store(prefs, keyValorCoincideSi, 0);
+    answers_.clear();
+    if (!KeyTituloCategoria.empty()) {
+        prefs.setString(RoundAnswers::keyFor(KeyTituloCategoria), answers_.marks());
+    }
     indiceCoincidenciaCartegoria = 0;
     store(prefs, keyIndiceCategoria, 0.0f);
     valorEstrellas = 0;

@@ -3,6 +3,7 @@
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "party/ItemPregunta.hpp"
+#include "party/RoundAnswers.hpp"
 #include "party/TIPO_COINCIDENCIA.hpp"
 
 #include <cstdint>
@@ -156,12 +157,16 @@ private:
     void showProgress();
     float matchPercentage() const;
     int questionCount() const;
+    void loadAnswers();
+    // Recounts the matches from the latest answers of the questions passed, storing a change.
+    void countMatches();
 
     // The copy of the question panel on screen.
     engine::Ref<engine::GameObject> shownPanel_;
     // The shown panel whose answer is pending or given: one evaluation per shown question, since
     // a second one would skip the next question and count a match twice.
     engine::Ref<engine::GameObject> answeredPanel_;
+    RoundAnswers answers_;
 };
 
 } // namespace party

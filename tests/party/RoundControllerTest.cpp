@@ -191,13 +191,74 @@ TEST_F(RoundTest, SkipMovesOnWithoutCountingAndPreviousStopsAtTheFirstQuestion) 
     answer(true);
     EXPECT_EQ(stored("_VALOR_COINCIDE"), 1);
     EXPECT_EQ(stored("_PREG_ACTIVA"), 2);
+}
+
+// Back to a question and answer it again, many times over: it counts once, with its latest
+// answer, the matches never pass the questions passed and the percentage never passes 100 %.
+TEST_F(RoundTest, ARepeatedlyReansweredQuestionCountsOnceWithItsLatestAnswer) {
+    build(3);
+    for (int i = 0; i < 3; ++i) {
+        storeShares(i, 70);
+    }
+    ControladorJuegoVerdades& r = openAndShow();
+    answer(true);
+    next();
+    for (int round = 0; round < 5; ++round) {
+        shown()->PreguntaAnterior();
+        t.advance(kLoad + 0.05);
+        ASSERT_EQ(shown()->numeroPregunta, 1);
+        EXPECT_EQ(stored("_VALOR_COINCIDE"), 0) << "the question is open again";
+        answer(true);
+        EXPECT_EQ(stored("_VALOR_COINCIDE"), 1);
+        EXPECT_LE(stored("_VALOR_COINCIDE"), stored("_PREG_ACTIVA"));
+        next();
+    }
+    EXPECT_EQ(textOf(r.porcientoGanador), "33,33%");
+    // The latest answer is the one that counts: No on a 70/30 question takes the match away.
     shown()->PreguntaAnterior();
     t.advance(kLoad + 0.05);
-    EXPECT_EQ(stored("_PREG_ACTIVA"), 1);
-    EXPECT_EQ(shown()->numeroPregunta, 2);
-    // Answering a question again counts its match again.
+    answer(false);
+    EXPECT_EQ(stored("_VALOR_COINCIDE"), 0);
+    EXPECT_EQ(textOf(r.porcientoGanador), "0,00%");
+    next();
     answer(true);
+    next();
+    answer(true);
+    next();
+    t.advance(0.2);
+    EXPECT_EQ(stored("_COMPLETADO"), 1);
     EXPECT_EQ(stored("_VALOR_COINCIDE"), 2);
+    EXPECT_EQ(textOf(r.porcientoGanador), "66,67%");
+}
+
+// A question skipped after it was answered keeps its answer.
+TEST_F(RoundTest, SkippingAnAnsweredQuestionKeepsItsAnswer) {
+    build(3);
+    for (int i = 0; i < 3; ++i) {
+        storeShares(i, 70);
+    }
+    openAndShow();
+    answer(true);
+    next();
+    shown()->PreguntaAnterior();
+    t.advance(kLoad + 0.05);
+    shown()->PasandoDeResponder();
+    t.advance(kLoad + 0.05);
+    EXPECT_EQ(stored("_PREG_ACTIVA"), 1);
+    EXPECT_EQ(stored("_VALOR_COINCIDE"), 1);
+}
+
+// Progress stored uncapped by an earlier version (61 matches for 60 questions) reads as at most
+// every question matched, never more than 100 % or three stars beyond the count.
+TEST_F(RoundTest, AStoredMatchCountPastTheQuestionsPassedIsCapped) {
+    build(3);
+    prefs().setInt("CAT_PREG_ACTIVA", 2);
+    prefs().setInt("CAT_VALOR_COINCIDE", 61);
+    ControladorJuegoVerdades& r = openPanel();
+    t.step();
+    EXPECT_EQ(stored("_VALOR_COINCIDE"), 2);
+    EXPECT_EQ(textOf(r.porcientoGanador), "66,67%");
+    EXPECT_LE(prefs().getFloat("CAT_IND_CAT", -1), 100.0f);
 }
 
 TEST_F(RoundTest, TheLastAnswerCompletesTheCategoryAndTheFinishScreenFollows) {

@@ -326,6 +326,10 @@ void Engine::frame(double deltaSeconds) {
     routines_.resumeEndOfFrame(time_);
     processDestructions();
     processSceneLoad();
+    if (prefs_) {
+        // Writes the disk refused are tried again once it may have room.
+        prefs_->retryPending();
+    }
     inFrame_ = false;
 }
 

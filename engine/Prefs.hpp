@@ -1,21 +1,32 @@
 #pragma once
 
+#include "engine/PrefsValue.hpp"
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace engine {
 
 class Log;
+class PrefsStore;
 
-// The stored preferences: integer, float and string values by key, kept in SQLite. Every write is
-// its own transaction and is on disk in a way that survives a killed process once it returns.
-// A read of a key stored with another type gives the default.
+// The stored preferences: integer, float and string values by key. Reads are served from memory;
+// every write goes to SQLite at once, in its own transaction (or one per batch), and survives a
+// killed process once it returns. A read of a key stored with another type gives the default.
+// When a write cannot be saved (a full disk) the value is kept in memory and saved by a later
+// write or retry; what was stored before is never lost.
 class Prefs {
 public:
+    enum class Saving {
+        Saved,      // everything written is in the file
+        Retrying,   // some writes wait in memory until the file takes them again
+        ReadOnly,   // the file is read but nothing will be saved
+        MemoryOnly, // no file at all
+    };
+
     // Opens or creates the store. A file that is not a readable store is set aside (renamed) with
     // an error line, and a fresh store takes its place.
     Prefs(std::filesystem::path file, Log& log);
@@ -35,13 +46,43 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
+    // While one lives, writes are held and go to the file in one transaction when the outermost
+    // one ends: all of them or, after a kill, none.
+    class Batch {
+    public:
+        explicit Batch(Prefs& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
+    // Tries again the writes that the file refused, at most once per retry interval.
+    void retryPending();
+    void setRetryInterval(std::chrono::milliseconds interval) { retryInterval_ = interval; }
+    bool hasPending() const;
+    Saving saving() const;
+
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    struct Impl;
+    void change(std::string_view key, std::optional<PrefsValue> value);
+    void flush();
+    template <class T>
+    const T* find(std::string_view key) const;
+
     std::filesystem::path file_;
     Log& log_;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<PrefsStore> store_;
+    std::map<std::string, PrefsValue, std::less<>> values_;
+    PrefsChanges pending_;
+    bool pendingRemoveAll_ = false;
+    int batchDepth_ = 0;
+    bool failing_ = false;
+    std::chrono::steady_clock::time_point lastAttempt_{};
+    std::chrono::milliseconds retryInterval_{1000};
 };
 
 } // namespace engine

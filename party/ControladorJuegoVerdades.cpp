@@ -171,10 +171,14 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
         engine().log().warning(
             "ControladorJuegoVerdades: prefabPanelPregunta has no ModificadorPregunta");
     }
-    for (std::size_t i = 0; panel && i < preguntas.size(); ++i) {
-        configureTemplate(*panel, i);
-        if (static_cast<std::int32_t>(i) == numeroDePreguntaActiva) {
-            showPanel(*panel);
+    {
+        // The shares of a whole category go to the store in one transaction.
+        engine::Prefs::Batch shares(engine().prefs());
+        for (std::size_t i = 0; panel && i < preguntas.size(); ++i) {
+            configureTemplate(*panel, i);
+            if (static_cast<std::int32_t>(i) == numeroDePreguntaActiva) {
+                showPanel(*panel);
+            }
         }
     }
 

@@ -130,6 +130,33 @@ std::optional<Value> find(const Model& model, int key) {
     ::_exit(status);
 }
 
+constexpr int kPanelKeys = 200;
+
+// Writes whole panels, one batch each: panel n stores n under every key.
+[[noreturn]] void runPanelWriter(const fs::path& file, int ackFd) {
+    int status = 0;
+    try {
+        engine::Log log;
+        engine::Prefs prefs(file, log);
+        const std::uint32_t first = static_cast<std::uint32_t>(prefs.getInt("panel0", -1) + 1);
+        for (std::uint32_t panel = first; panel < 10'000'000; ++panel) {
+            {
+                engine::Prefs::Batch batch(prefs);
+                for (int key = 0; key < kPanelKeys; ++key) {
+                    prefs.setInt("panel" + std::to_string(key), static_cast<int>(panel));
+                }
+            }
+            const std::uint32_t index = panel - first;
+            if (::write(ackFd, &index, sizeof index) != static_cast<ssize_t>(sizeof index)) {
+                break;
+            }
+        }
+    } catch (...) {
+        status = 3;
+    }
+    ::_exit(status);
+}
+
 // Kills and reaps the writer however the test leaves the round.
 class Writer {
 public:
@@ -288,6 +315,49 @@ TEST(PrefsCrashTest, KilledWriterNeverLosesAnAcknowledgedWrite) {
     EXPECT_GT(totalAcked, 0u);
     std::printf("prefs crash test: %d rounds, %llu acknowledged writes\n", rounds,
                 static_cast<unsigned long long>(totalAcked));
+}
+
+TEST(PrefsCrashTest, KilledDuringABatchedPanelWriteKeepsAWholePanel) {
+    const Folder folder;
+    const fs::path file = folder.path / "prefs.db";
+    std::mt19937 rng(20261225);
+    std::uniform_int_distribution<int> killAfterMs(5, 60);
+    int stored = -1;
+    const auto started = Clock::now();
+    for (int round = 0; round < kRounds && Clock::now() - started < kTimeCap; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+        std::fflush(nullptr);
+        const auto forked = Clock::now();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            runPanelWriter(file, fds[1]);
+        }
+        ::close(fds[1]);
+        std::uint32_t acked = 0;
+        bool inOrder = true;
+        {
+            Writer writer(pid, fds[0]);
+            writer.killAt(forked + std::chrono::milliseconds(killAfterMs(rng)), acked, inOrder);
+        }
+        const int lastAcked = stored + static_cast<int>(acked);
+
+        engine::Log log;
+        log.setEcho(false);
+        engine::Prefs prefs(file, log);
+        const int panel = prefs.getInt("panel0", -1);
+        // The panel being written at the kill may have landed whole, or not at all.
+        ASSERT_TRUE(panel == lastAcked || panel == lastAcked + 1)
+            << "round " << round << " found " << panel << " acknowledged " << lastAcked;
+        for (int key = 1; key < kPanelKeys; ++key) {
+            ASSERT_EQ(prefs.getInt("panel" + std::to_string(key), -1), panel)
+                << "round " << round << " key " << key;
+        }
+        stored = panel;
+    }
+    EXPECT_GT(stored, 0);
 }
 
 } // namespace

@@ -234,8 +234,8 @@ Names readNames(const Options& options) {
         readAnnotations(options.cldr / "annotations" / file, names.emoji[l]);
         readAnnotations(options.cldr / "annotationsDerived" / file, names.emoji[l]);
         if (*kCatalogues[l] != '\0') {
-            names.countryCatalogue[l] = readCatalogue(options.locale / kCatalogues[l] /
-                                                      "LC_MESSAGES" / "iso_3166-1.mo");
+            names.countryCatalogue[l] =
+                readCatalogue(options.locale / kCatalogues[l] / "LC_MESSAGES" / "iso_3166-1.mo");
         }
     }
     json iso = json::parse(readFile(options.isoCodes / "iso_3166-1.json"), nullptr, false);
@@ -319,7 +319,7 @@ json iconsOf(const Category& c, const Names& names, int& problems) {
         for (std::size_t l = 0; l < kLanguages.size(); ++l) {
             const auto& catalogue = names.countryCatalogue[l];
             auto found = catalogue.find(english);
-            texts[l] = *kCatalogues[l] == '\0' ? english
+            texts[l] = *kCatalogues[l] == '\0'    ? english
                        : found != catalogue.end() ? found->second
                                                   : "";
             if (texts[l].empty()) {

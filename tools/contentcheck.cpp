@@ -1,8 +1,11 @@
 // Checks every shipped content file: the question texts parse with no skipped record, every
 // question has all seven languages, a valid rating word and no duplicate within its file; every
-// localised text of the JSON content has its seven variants. Prints a count table.
+// localised text of the JSON content has its seven variants; the ball game's icons and levels
+// hold what they must (tools/BallContentCheck.hpp). Prints a count table.
 #include "engine/Log.hpp"
 #include "party/QuestionText.hpp"
+#include "tools/BallContentCheck.hpp"
+#include "tools/EmojiFont.hpp"
 
 #include <array>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 namespace {
 
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de", "zh", "it", "pt"};
 
 std::string readFile(const std::filesystem::path& file) {
@@ -153,9 +157,25 @@ int main(int argc, char** argv) {
             content.insert(entry.path());
         }
     }
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assets / "content" / "ballgame", ec)) {
+        if (entry.path().extension() == ".json") {
+            content.insert(entry.path());
+        }
+    }
     for (const auto& file : content) {
         checkContentFile(file, problems);
     }
+    tools::EmojiFont emojiFont(argc > 2 ? argv[2] : kEmojiFont);
+    if (!emojiFont.opened()) {
+        problems.add("emoji font", "cannot be opened");
+    }
+    int levels = tools::checkBallContent(
+        assets / "content" / "ballgame",
+        [&](const std::string& emoji) { return emojiFont.draws(emoji); },
+        [&](const std::string& where, const std::string& what) { problems.add(where, what); });
+    std::cout << std::left << std::setw(24) << "ball game levels" << std::right << std::setw(6)
+              << levels << "\n";
     if (problems.count > 0) {
         std::cerr << "contentcheck: " << problems.count << " problem(s)\n";
         return 1;

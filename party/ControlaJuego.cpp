@@ -17,6 +17,7 @@
 #include "platform/TextToSpeech.hpp"
 #include "services/RemoteConfigMain.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace party {
@@ -201,7 +202,9 @@ int ControlaJuego::questionCount(std::size_t index) const {
 }
 
 void ControlaJuego::showProgress(const ItemCategoria& record, int count) const {
-    int passed = engine().prefs().getInt(claves::pregActiva(record.KeyCateBoton), 0);
+    // A stored position past the list (a shorter list than when it was played) reads as done.
+    const int passed = std::clamp(
+        engine().prefs().getInt(claves::pregActiva(record.KeyCateBoton), 0), 0, std::max(count, 0));
     parts::setText(record.objetoNumPregu, std::to_string(passed) + "/" + std::to_string(count));
     // No questions (a missing text) leaves the bar empty rather than dividing by zero.
     parts::setFill(record.fillCategoria,

@@ -51,6 +51,19 @@ TEST_F(CatalogTest, StoredProgressShowsOnTheButtons) {
     EXPECT_FLOAT_EQ(fillOf(*partsOf(1).objetoFillCatBoton), 1.0f / 3.0f);
 }
 
+// A position stored past the list (70 of 60 after the list got shorter) shows the count.
+TEST_F(CatalogTest, AStoredPositionPastTheQuestionCountShowsTheCount) {
+    prefs().setInt(keyOf(1) + "_PREG_ACTIVA", 70); // of 3
+    prefs().setInt(keyOf(0) + "_PREG_ACTIVA", -5); // of 2
+    build(2);
+    EXPECT_EQ(textOf(*partsOf(1).objetoNumBoton), "3/3");
+    EXPECT_FLOAT_EQ(fillOf(*partsOf(1).objetoFillCatBoton), 1.0f);
+    EXPECT_EQ(textOf(*partsOf(0).objetoNumBoton), "0/2");
+    EXPECT_FLOAT_EQ(fillOf(*partsOf(0).objetoFillCatBoton), 0.0f);
+    controller->ActualizaMarcadorBoton();
+    EXPECT_EQ(textOf(*partsOf(1).objetoNumBoton), "3/3");
+}
+
 TEST_F(CatalogTest, CompletedBarCountsCompletedCategories) {
     prefs().setInt(keyOf(4) + "_COMPLETADO", 1);
     build(8);

@@ -119,6 +119,7 @@ void CategoriaCableada::wire() {
     panel_.setActive(false);
     wireMusic();
     handKeys(round);
+    reopenIfNotPassed(round);
     controller_.ActualizaNumeroTotalCategorias();
     if (round) {
         round->porcientoGanador = record_.coincidendiaPanelGanador;
@@ -238,6 +239,26 @@ void CategoriaCableada::handKeys(ControladorJuegoVerdades* round) {
     round->keyPresentaEstrellaCat = record_.keyPresentaEstrellas;
     round->keyIndiceCategoria = record_.keyIndiceCat;
     round->keyCompletado = record_.keyComplet;
+}
+
+// A category marked completed before all of its questions were passed (an empty list once did
+// that) is open again: completed means every question passed, and there is at least one.
+void CategoriaCableada::reopenIfNotPassed(const ControladorJuegoVerdades* round) {
+    engine::Prefs& prefs = controller_.engine().prefs();
+    const std::string& key = record_.keyComplet;
+    if (prefs.getInt(key, 0) != 1) {
+        return;
+    }
+    const int count = round ? static_cast<int>(round->preguntas.size()) : 0;
+    const int passed = prefs.getInt(record_.KeyCatePregActiva, 0);
+    if (count > 0 && passed >= count) {
+        return;
+    }
+    controller_.engine().log().warning("ControlaJuego: category \"" + record_.KeyCateBoton +
+                                       "\" was marked completed with " + std::to_string(passed) +
+                                       " of " + std::to_string(count) +
+                                       " questions passed; it is open again");
+    prefs.setInt(key, 0);
 }
 
 void CategoriaCableada::startUnlocked() {

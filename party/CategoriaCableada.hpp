@@ -30,6 +30,7 @@ private:
     void handSettings(ControladorJuegoVerdades& round);
     void paint();
     void handKeys(ControladorJuegoVerdades* round);
+    void reopenIfNotPassed(const ControladorJuegoVerdades* round);
     void startUnlocked();
     void localise();
 

@@ -182,7 +182,8 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
         }
     }
 
-    if (numeroDePreguntaActiva > numeroPanelesTotales - 1) {
+    // Without questions nothing was passed: the category is not completed by it.
+    if (numeroPanelesTotales > 0 && numeroDePreguntaActiva > numeroPanelesTotales - 1) {
         completadaCategoria = 1;
         store(engine().prefs(), keyCompletado, 1);
         ParaPreguntaHablar();

@@ -128,7 +128,27 @@ void ListaPregAl::SetUpQuestionsRemote() {
     clearLists();
     questions = QuestionText::splitRecords(documentoPreguntas);
     numerosDePreguntas = static_cast<std::int32_t>(questions.size());
-    fill(knownCategory() ? std::string("remote ") + resourceName(categoria) : "remote questions");
+    // Outside text: one line about it however broken it is, never one per record.
+    std::size_t skipped = 0;
+    std::vector<ItemPregunta> parsed = QuestionText::parseQuietly(questions, skipped);
+    const std::string source =
+        knownCategory() ? std::string("remote ") + resourceName(categoria) : "remote questions";
+    if (parsed.empty()) {
+        engine().log().warning(source + ": none of its " + std::to_string(questions.size()) +
+                               " records is a question; the shipped questions are used");
+        SetUpQuestionsLocal();
+        return;
+    }
+    if (skipped > 0) {
+        engine().log().warning(source + ": " + std::to_string(skipped) + " of " +
+                               std::to_string(questions.size()) +
+                               " records are not questions and were skipped");
+    }
+    for (ItemPregunta& q : parsed) {
+        questionsList->push_back(std::move(q));
+    }
+    preguntasNuevas = questionsList;
+    numerosDePreguntas = static_cast<std::int32_t>(questionsList->size());
 }
 
 void ListaPregAl::update() {

@@ -18,6 +18,17 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
     return pieces;
 }
 
+// Code points, counted by the bytes that start one.
+std::size_t utf8Length(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) {
+            ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 std::vector<std::string> QuestionText::splitRecords(std::string_view text) {
@@ -45,29 +56,64 @@ VALOR_COINCIDENCIA QuestionText::rating(std::string_view word) {
     return VALOR_COINCIDENCIA::UNO;
 }
 
+std::optional<ItemPregunta> QuestionText::parseRecord(std::string_view record) {
+    std::vector<std::string> f = splitFields(record);
+    if (f.size() < kFields) {
+        return std::nullopt;
+    }
+    ItemPregunta q;
+    q.idPregunta = std::move(f[0]);
+    q.preguntaSpain = std::move(f[1]);
+    q.preguntaIngles = std::move(f[2]);
+    q.valoracionPregunta = rating(f[3]);
+    q.preguntaFrances = std::move(f[4]);
+    q.preguntaAleman = std::move(f[5]);
+    q.preguntaChino = std::move(f[6]);
+    q.preguntaItaliano = std::move(f[7]);
+    q.preguntaPortugues = std::move(f[8]);
+    return q;
+}
+
+bool QuestionText::isComplete(const ItemPregunta& q) {
+    for (const std::string* text :
+         {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances, &q.preguntaAleman,
+          &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues}) {
+        if (text->empty() || utf8Length(*text) > kMaxTextChars) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<ItemPregunta> QuestionText::parseQuietly(const std::vector<std::string>& records,
+                                                     std::size_t& skipped) {
+    std::vector<ItemPregunta> questions;
+    questions.reserve(records.size());
+    skipped = 0;
+    for (const std::string& record : records) {
+        std::optional<ItemPregunta> q = parseRecord(record);
+        if (q && isComplete(*q)) {
+            questions.push_back(std::move(*q));
+        } else {
+            ++skipped;
+        }
+    }
+    return questions;
+}
+
 std::vector<ItemPregunta> QuestionText::parse(const std::vector<std::string>& records,
                                               std::string_view source, engine::Log& log) {
     std::vector<ItemPregunta> questions;
     questions.reserve(records.size());
     for (std::size_t n = 0; n < records.size(); ++n) {
-        std::vector<std::string> f = splitFields(records[n]);
-        if (f.size() < kFields) {
+        std::optional<ItemPregunta> q = parseRecord(records[n]);
+        if (!q) {
             log.warning(std::string(source) + ": record " + std::to_string(n + 1) + " has " +
-                        std::to_string(records[n].empty() ? 0 : f.size()) +
+                        std::to_string(records[n].empty() ? 0 : splitFields(records[n]).size()) +
                         " fields instead of 9 and was skipped");
             continue;
         }
-        ItemPregunta q;
-        q.idPregunta = std::move(f[0]);
-        q.preguntaSpain = std::move(f[1]);
-        q.preguntaIngles = std::move(f[2]);
-        q.valoracionPregunta = rating(f[3]);
-        q.preguntaFrances = std::move(f[4]);
-        q.preguntaAleman = std::move(f[5]);
-        q.preguntaChino = std::move(f[6]);
-        q.preguntaItaliano = std::move(f[7]);
-        q.preguntaPortugues = std::move(f[8]);
-        questions.push_back(std::move(q));
+        questions.push_back(std::move(*q));
     }
     return questions;
 }

@@ -2,6 +2,7 @@
 
 #include "party/ItemPregunta.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,25 @@ namespace party {
 class QuestionText {
 public:
     static constexpr std::size_t kFields = 9;
+    // Longest question text in characters; a longer one cannot be shown or spoken sensibly.
+    static constexpr std::size_t kMaxTextChars = 500;
 
     static std::vector<std::string> splitRecords(std::string_view text);
     static std::vector<std::string> splitFields(std::string_view record);
     // "UNO", "DOS", "TRES", "CUATRO" exactly; anything else is UNO.
     static VALOR_COINCIDENCIA rating(std::string_view word);
     static bool isRatingWord(std::string_view word);
+
+    // The question of one record; none for a record of fewer than nine fields.
+    static std::optional<ItemPregunta> parseRecord(std::string_view record);
+
+    // Every one of the seven texts is there and no longer than `kMaxTextChars`.
+    static bool isComplete(const ItemPregunta& question);
+
+    // The complete questions of the records in order, without a word; `skipped` counts the
+    // records left out. For outside text, which may be anything.
+    static std::vector<ItemPregunta> parseQuietly(const std::vector<std::string>& records,
+                                                  std::size_t& skipped);
 
     // Questions of the records in order. A record with fewer than nine fields (an empty one
     // included) is skipped with a warning naming `source` and the record's number (1-based).

@@ -66,6 +66,7 @@ TEST_F(CatalogTest, AStoredPositionPastTheQuestionCountShowsTheCount) {
 
 TEST_F(CatalogTest, CompletedBarCountsCompletedCategories) {
     prefs().setInt(keyOf(4) + "_COMPLETADO", 1);
+    prefs().setInt(keyOf(4) + "_PREG_ACTIVA", questionsOf(4));
     build(8);
     EXPECT_FLOAT_EQ(fillOf(*totalFill), 0.125f);
     EXPECT_EQ(prefs().getInt("CATEGORIAS_COMPLETADAS"), 1);
@@ -318,6 +319,19 @@ TEST_F(CatalogTest, MissingTemplatesBuildNothingAndSayWhy) {
     EXPECT_TRUE(t->logHas("no categories built"));
     controller->ActualizaMarcadorBoton();
     controller->ActualizaNumeroTotalCategorias();
+}
+
+// Completed means every question passed: a flag stored without that (an empty list once set
+// it) is taken back, and the completed count does not include it.
+TEST_F(CatalogTest, ACategoryMarkedCompletedWithQuestionsLeftIsOpenAgain) {
+    prefs().setInt(keyOf(0) + "_COMPLETADO", 1);
+    prefs().setInt(keyOf(1) + "_COMPLETADO", 1);
+    prefs().setInt(keyOf(1) + "_PREG_ACTIVA", questionsOf(1));
+    build(2);
+    EXPECT_EQ(prefs().getInt(keyOf(0) + "_COMPLETADO", -1), 0);
+    EXPECT_EQ(prefs().getInt(keyOf(1) + "_COMPLETADO", -1), 1);
+    EXPECT_EQ(prefs().getInt("CATEGORIAS_COMPLETADAS"), 1);
+    EXPECT_TRUE(t->logHas("was marked completed with 0 of 2 questions passed"));
 }
 
 TEST_F(CatalogTest, ACategoryWithoutQuestionsShowsAnEmptyBar) {

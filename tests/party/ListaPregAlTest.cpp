@@ -162,6 +162,69 @@ TEST_F(ListaPregAlTest, RemoteLoadsTheHoldersStringOrFallsBackWhenItIsAbsent) {
     EXPECT_TRUE(t->logHas("remote questions of TXTs/02_COCHINADAS are absent"));
 }
 
+// A remote list is outside text: when none of its records is a complete question it is not a
+// list, and the shipped questions stand, with one warning however many records it has.
+TEST_F(ListaPregAlTest, ARemoteListWithoutAQuestionGivesWayToTheShippedOne) {
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
+    const std::string tooLong(party::QuestionText::kMaxTextChars + 1, 'x');
+    std::string manyShort;
+    for (int i = 0; i < 5000; ++i) {
+        manyShort += "1|only|three\n";
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"garbage", "hello world"},
+        {"only separators", "\n\n\t\t\n"},
+        {"only short records", manyShort},
+        {"empty texts", "1|||UNO||||||\n2|||DOS||||||"},
+        {"over-long texts",
+         "1|" + tooLong + "|EN|UNO|FR|DE|ZH|IT|PT\n2|ES|EN|UNO|FR|DE|ZH|IT|" + tooLong},
+        {"bytes", std::string("\x00\xff\xfe|\x80", 5)},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        t.reset();
+        auto& l = loader();
+        auto& h = holder();
+        services::RemoteConfigMain::instance = h;
+        h.p_General = text;
+        l.SetUpQuestionsRemote();
+        ASSERT_EQ(l.preguntasNuevas->size(), 2u);
+        EXPECT_EQ(l.preguntasNuevas->front().preguntaSpain, "ES");
+        EXPECT_EQ(t->logCount("the shipped questions are used"), 1u);
+        EXPECT_EQ(t->logCount("was skipped"), 0u);
+        services::RemoteConfigMain::instance = nullptr;
+    }
+}
+
+TEST_F(ListaPregAlTest, TheCompleteQuestionsOfARemoteListLoadAndTheRestAreNamedOnce) {
+    writeResource("TXTs/01_TEM_GEN", kLine7);
+    auto& l = loader();
+    auto& h = holder();
+    const std::string longest(party::QuestionText::kMaxTextChars, 'x');
+    h.p_General = "junk\n1|" + longest + "|EN|DOS|FR|DE|ZH|IT|PT\n2|a||UNO|f|d|z|i|p\n" + kLine7;
+    l.SetUpQuestionsRemote();
+    ASSERT_EQ(l.preguntasNuevas->size(), 2u);
+    EXPECT_EQ((*l.preguntasNuevas)[0].preguntaSpain, longest);
+    EXPECT_EQ((*l.preguntasNuevas)[1].idPregunta, "7");
+    EXPECT_EQ(t->logCount("2 of 4 records are not questions and were skipped"), 1u);
+}
+
+TEST_F(ListaPregAlTest, TheTextLimitCountsCharactersNotBytes) {
+    std::string chinese;
+    for (std::size_t i = 0; i < party::QuestionText::kMaxTextChars; ++i) {
+        chinese += "你";
+    }
+    ItemPregunta q;
+    for (std::string* text : {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances,
+                              &q.preguntaAleman, &q.preguntaItaliano, &q.preguntaPortugues}) {
+        *text = "t";
+    }
+    q.preguntaChino = chinese;
+    EXPECT_TRUE(party::QuestionText::isComplete(q));
+    q.preguntaChino += "你";
+    EXPECT_FALSE(party::QuestionText::isComplete(q));
+}
+
 TEST_F(ListaPregAlTest, UnknownCategoryReusesThePreviousRecords) {
     writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
     auto& l = loader();

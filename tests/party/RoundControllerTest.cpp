@@ -304,6 +304,17 @@ TEST_F(RoundTest, AReopenedCompletedCategoryShowsTheFinishScreenAfterATenthOfASe
     EXPECT_EQ(shownCount(), 0u);
 }
 
+TEST_F(RoundTest, ACategoryWithoutQuestionsIsNeverCompleted) {
+    expectOwnWarnings = true;
+    build(0);
+    ControladorJuegoVerdades& r = openPanel();
+    t.advance(kLoad + 0.5);
+    EXPECT_EQ(stored("_COMPLETADO"), 0);
+    EXPECT_NE(prefs().getInt("COMPLETADAS", -1), 1);
+    EXPECT_FALSE(isShown(r.objetoGanador));
+    EXPECT_EQ(shownCount(), 0u);
+}
+
 TEST_F(RoundTest, SkippingEveryQuestionCompletesWithNoMatches) {
     build(3);
     ControladorJuegoVerdades& r = openAndShow();

@@ -1,16 +1,50 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "services/BotonDesbloqueable.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace promo {
 
-// A lockable filter button of the games catalogue. Only its lock key so far; the filter itself
-// comes with the catalogue.
-class EstadoBotonFiltro : public engine::ComponentOf<EstadoBotonFiltro> {
+// A filter button of the games catalogue, which may be locked: a press on a locked filter asks
+// for a rewarded video and opens its unlock popup; once the reward has stored its key, a press
+// applies the filter.
+class EstadoBotonFiltro : public engine::ComponentOf<EstadoBotonFiltro>,
+                          public services::BotonDesbloqueable {
 public:
+    enum class CLASE_FILTRO : std::int32_t { TODOS = 0, GRATIS = 1, PAGO = 2 };
+    // Look requests; kLookApplied once shown.
+    static constexpr std::int32_t kShowLocked = 0;
+    static constexpr std::int32_t kShowUnlocked = 1;
+    static constexpr std::int32_t kLookApplied = 3;
+    static constexpr double kLookRefreshSeconds = 0.2;
+
+    CLASE_FILTRO tipoDeFiltro = CLASE_FILTRO::TODOS;
     std::string keyBotonFiltro;
+    std::int32_t estadoBoton = kShowLocked;
+    bool botonPulsado = false;
+    engine::Ref<engine::GameObject> objetoContentPanel;
+    engine::Ref<engine::GameObject> objetoCatBloqueada;
+    engine::Ref<engine::GameObject> objetoCatDesbloqueada;
+    engine::Ref<engine::GameObject> objetoDesbloquea;
+    bool esteBotonNoRecompensa = false;
+    engine::Ref<engine::GameObject> objetoAdmobZorvikVideo;
+
+    static void declareOperations(engine::OperationTable& table);
+
+    void start() override;
+    void update() override;
+
+    void ArrancaBotonAccion() override;
+    void AparienciaDelBotonPulsado();
+
+    void estableceEstadoBoton(std::int32_t estado) override { estadoBoton = estado; }
+
+private:
+    void startUnlock();
+    void applyFilter();
 };
 
 } // namespace promo

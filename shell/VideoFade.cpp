@@ -37,8 +37,8 @@ void VideoFade::update() {
         return;
     }
     if (color.a <= 1) {
-        color.a = std::min(
-            1.0f, color.a + unidadConversion * static_cast<float>(engine().time().deltaTime));
+        color.a = std::min(1.0f, color.a + unidadConversion *
+                                               static_cast<float>(engine().time().deltaTime));
         g->color = color;
     }
     if (color.a >= kDoneAlpha) {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "shell/AtrasDeCategorias.hpp"
 
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace party {
 
 // The back key on the category screen: leads back to the main menu once a category panel has
 // been closed, with the back sound and the banner.
-class AtrasCategorias : public engine::ComponentOf<AtrasCategorias> {
+class AtrasCategorias : public engine::ComponentOf<AtrasCategorias>,
+                        public shell::AtrasDeCategorias {
 public:
     std::vector<engine::Ref<engine::GameObject>> botonesAtrasAndroid;
     engine::audio::ClipPtr sonidoAtrasAut;
@@ -24,7 +26,7 @@ public:
     void update() override;
 
     void ActivaAtrasCateg();
-    void DesactivaAtrasCateg();
+    void DesactivaAtrasCateg() override;
     // The on-screen back control of the category screen does what the back key does.
     void PulsaAtras();
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "services/IndicadorActivado.hpp"
 
 #include <vector>
 
 namespace party {
 
 // Marks the active filter button and title of a row of filter buttons.
-class BotonActivado : public engine::ComponentOf<BotonActivado> {
+class BotonActivado : public engine::ComponentOf<BotonActivado>,
+                      public services::IndicadorActivado {
 public:
     bool seActivaSoloPrincipio = false;
     std::vector<engine::Ref<engine::GameObject>> otrosIndicadores;
@@ -19,7 +21,7 @@ public:
 
     void start() override;
 
-    void IndicaBotonActivado();
+    void IndicaBotonActivado() override;
     void IndicaTituloActivo();
 };
 

@@ -5,6 +5,8 @@
 #include "engine/math/Color.hpp"
 #include "party/ItemCategoria.hpp"
 #include "promo/CrossPromoItem.hpp"
+#include "shell/SonidosGenerales.hpp"
+#include "shell/VozPregunta.hpp"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +25,9 @@ namespace party {
 // The party game's central controller: builds the category catalogue, keeps the buttons'
 // counters, bars and stars up to date, switches between the main menu and the category screen,
 // and owns the voice. One per run.
-class ControlaJuego : public engine::ComponentOf<ControlaJuego> {
+class ControlaJuego : public engine::ComponentOf<ControlaJuego>,
+                      public shell::SonidosGenerales,
+                      public shell::VozPregunta {
 public:
     bool activarTextoHablado = false;
     std::int32_t indexIdioma = 0;
@@ -123,7 +127,10 @@ public:
     void ActivarVoz();
     void DesactivarVoz();
     void HablaLaPregunta(const std::string& preguntaActiva);
-    void ParaPreguntaVoz();
+    void ParaPreguntaVoz() override;
+    engine::Ref<engine::GameObject> objetoSonidosGenerales() const override {
+        return objetoSonidos;
+    }
     void CompruebaLenguaje();
 
     // Colours three star images for `stars` earned (0..3); other values leave them. Null images

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "services/ClaveCompartida.hpp"
+#include "shell/PoliticaInicio.hpp"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ namespace party {
 // language panel while the privacy policy is not accepted, else the loading screen, and then the
 // main menu. Until the policy is accepted the gated menu objects stay hidden and the policy
 // opener is shown instead. Shares the policy key with the ad manager and the back key.
-class IntroGame : public engine::ComponentOf<IntroGame>, public services::ClaveCompartida {
+class IntroGame : public engine::ComponentOf<IntroGame>,
+                  public shell::PoliticaInicio,
+                  public services::ClaveCompartida {
 public:
     static constexpr const char* kObjectName = "ControladorIntro";
     // Used when the scene leaves the key empty; the ad manager and the back key fall back on it
@@ -40,7 +43,7 @@ public:
     void CargandoElementosMenuPrincipal();
     void CargaMenuPrincipal();
     // Called by the back key once the policy is accepted.
-    void CargaElementosBloq();
+    void CargaElementosBloq() override;
 
     std::string claveCompartida() const override;
 

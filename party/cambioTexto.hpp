@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "shell/TextoTraducible.hpp"
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@ namespace party {
 
 // A text in seven languages; puts the stored language's variant into the Text on its object and
 // follows every change of the stored language.
-class cambioTexto : public engine::ComponentOf<cambioTexto> {
+class cambioTexto : public engine::ComponentOf<cambioTexto>, public shell::TextoTraducible {
 public:
     std::string TextoSpain;
     std::string TextoIngles;
@@ -27,7 +28,7 @@ public:
     void start() override;
     void update() override;
 
-    void CompruebaIdioma();
+    void CompruebaIdioma() override;
     void TextoIdiomaComun();
 
     // All seven at once, in language-index order.

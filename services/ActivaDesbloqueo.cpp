@@ -4,7 +4,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "services/BotonDesbloqueable.hpp"
-#include "services/NamedOperation.hpp"
+#include "services/IndicadorActivado.hpp"
 
 namespace services {
 
@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kLocked = 0;
 constexpr int kUnlocked = 1;
+
+// The lockable button of `kind` on `button`; null when it carries none.
+BotonDesbloqueable* lockable(engine::GameObject& button, TIPO_ESTADO_BOTON kind) {
+    for (BotonDesbloqueable* candidate : button.getComponents<BotonDesbloqueable>()) {
+        if (candidate->tipoEstadoBoton() == kind) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
 constexpr double kUnlockDelaySeconds = 1;
 
 } // namespace
@@ -51,15 +61,16 @@ void ActivaDesbloqueo::RecompensandoElVideoVisto() {
     if (engine::GameObject* button = botonFiltroActualizar.get()) {
         switch (tipoDeEstadoBoton) {
         case TIPO_ESTADO_BOTON::ESTADO_FILTRO:
-            if (auto* filter = componentNamed<BotonDesbloqueable>(*button, "EstadoBotonFiltro")) {
+            if (auto* filter = lockable(*button, TIPO_ESTADO_BOTON::ESTADO_FILTRO)) {
                 filter->estableceEstadoBoton(kUnlocked);
                 filter->ArrancaBotonAccion();
-                callOperation(button, "IndicaBotonActivado");
+                if (auto* indicator = button->getComponent<IndicadorActivado>()) {
+                    indicator->IndicaBotonActivado();
+                }
             }
             break;
         case TIPO_ESTADO_BOTON::ESTADO_CATEG_BLOQ:
-            if (auto* category =
-                    componentNamed<BotonDesbloqueable>(*button, "EstadoCategoriaBloq")) {
+            if (auto* category = lockable(*button, TIPO_ESTADO_BOTON::ESTADO_CATEG_BLOQ)) {
                 category->estableceEstadoBoton(kUnlocked);
                 category->ArrancaBotonAccion();
             }

@@ -1,7 +1,8 @@
 #include "services/ActivaRecompensa.hpp"
 
 #include "engine/Engine.hpp"
-#include "services/NamedOperation.hpp"
+#include "services/PopupAbrible.hpp"
+#include "services/PopupCerrable.hpp"
 
 namespace services {
 
@@ -19,13 +20,17 @@ void ActivaRecompensa::onDisable() {
     estadoRecompensa = false;
 }
 
-// The popups are the shell's; they are reached by their operations' names.
+// The popups are the shell's; they are reached through their interfaces here.
 void ActivaRecompensa::ActivandoActivador() {
     estadoRecompensa = true;
-    if (popUpCierra) {
-        callOperation(engine().find(popUpCierra->name() + "(Clone)"), "Close");
+    engine::GameObject* live =
+        popUpCierra ? engine().find(popUpCierra->name() + "(Clone)") : nullptr;
+    if (auto* popup = live ? live->getComponent<PopupCerrable>() : nullptr) {
+        popup->Close();
     }
-    callOperation(&gameObject(), "OpenPopup");
+    if (auto* opener = getComponent<PopupAbrible>()) {
+        opener->OpenPopup();
+    }
     gameObject().setActive(false);
 }
 

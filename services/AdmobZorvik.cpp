@@ -6,8 +6,8 @@
 #include "platform/Reachability.hpp"
 #include "services/ActivaDesbloqueo.hpp"
 #include "services/AdUnits.hpp"
+#include "services/AtrasVirtual.hpp"
 #include "services/ClaveCompartida.hpp"
-#include "services/NamedOperation.hpp"
 
 namespace services {
 
@@ -323,7 +323,10 @@ void AdmobZorvik::RecompensaDeVideo() {
 }
 
 void AdmobZorvik::pressBack() {
-    callOperation(objetoControlaAtras.get(), "ActivaBotonVirtualAtras");
+    engine::GameObject* back = objetoControlaAtras.get();
+    if (auto* press = back ? back->getComponent<AtrasVirtual>() : nullptr) {
+        press->ActivaBotonVirtualAtras();
+    }
 }
 
 // The replaced video is let go of; its closing, when it is on screen, still comes.

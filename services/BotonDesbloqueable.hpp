@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/TIPO_ESTADO_BOTON.hpp"
+
 #include <cstdint>
 
 namespace services {
@@ -15,6 +17,8 @@ public:
     virtual void estableceEstadoBoton(std::int32_t estado) = 0;
     // What a press does; once the stored key is 1, the unlocked action.
     virtual void ArrancaBotonAccion() = 0;
+    // Which unlock serves it: a category button or a filter button.
+    virtual TIPO_ESTADO_BOTON tipoEstadoBoton() const = 0;
 };
 
 } // namespace services

@@ -3,7 +3,6 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "services/ClaveCompartida.hpp"
-#include "services/NamedOperation.hpp"
 
 namespace services {
 
@@ -12,7 +11,7 @@ void abreMensajeVideo::declareOperations(engine::OperationTable& table) {
 }
 
 void abreMensajeVideo::awake() {
-    if (auto* category = componentNamed<ClaveCompartida>(gameObject(), "CategoriaEstado")) {
+    if (auto* category = getComponent<ClaveCompartida>()) {
         estadoDeLaCategoriaR = category->claveCompartida();
     }
 }

@@ -2,8 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "party/ControlaJuego.hpp"
-#include "services/NamedOperation.hpp"
+#include "shell/SonidosGenerales.hpp"
 
 namespace shell {
 
@@ -15,14 +14,10 @@ void BuscaPadreSonidos::awake() {
     takeGameControllerSounds();
 }
 
-// The game controller lives in a library linked after this one: only its field is read, through
-// its header, and it is recognised by its class name.
 void BuscaPadreSonidos::takeGameControllerSounds() {
     engine::GameObject* holder = engine().findWithTag(kGameControllerTag);
-    auto* found =
-        holder ? services::componentNamed<engine::Component>(*holder, "ControlaJuego") : nullptr;
-    if (found) {
-        objetoSonidosGenerales = static_cast<const party::ControlaJuego*>(found)->objetoSonidos;
+    if (const auto* sounds = holder ? holder->getComponent<SonidosGenerales>() : nullptr) {
+        objetoSonidosGenerales = sounds->objetoSonidosGenerales();
     }
 }
 

@@ -3,12 +3,13 @@
 #include "engine/Component.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/ui/Animator.hpp"
+#include "services/PopupCerrable.hpp"
 
 namespace shell {
 
 // The root of a live popup copy: its opening and closing, and the darkening background that
 // lies right behind it on the canvas for as long as the popup lives.
-class Popup : public engine::ComponentOf<Popup> {
+class Popup : public engine::ComponentOf<Popup>, public services::PopupCerrable {
 public:
     // Background fade in and out, and removal after Close, in seconds.
     static constexpr double kBackgroundFadeIn = 0.4;
@@ -30,7 +31,7 @@ public:
     void onDestroy() override;
 
     void Open();
-    void Close();
+    void Close() override;
     void AddBackground();
     void RemoveBackground();
 

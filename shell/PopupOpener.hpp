@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "services/PopupAbrible.hpp"
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ namespace shell {
 
 // Opens fresh copies of a popup template on the interface canvas, each with its own darkening
 // background. Holds a normal, a winning and a losing template; `indice` picks one.
-class PopupOpener : public engine::ComponentOf<PopupOpener> {
+class PopupOpener : public engine::ComponentOf<PopupOpener>, public services::PopupAbrible {
 public:
     bool seAbreAlInicio = false;
     float popupInicioTiempoAparece = 0;
@@ -26,7 +27,7 @@ public:
 
     void start() override;
 
-    void OpenPopup();
+    void OpenPopup() override;
 
     // The copy made by the latest OpenPopup (null once it is gone).
     const engine::Ref<engine::GameObject>& lastPopup() const { return lastPopup_; }

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.hpp"
 #include "platform/ScreenCapture.hpp"
 #include "platform/ShareSheet.hpp"
-#include "services/NamedOperation.hpp"
 #include "services/RemoteConfigMain.hpp"
+#include "shell/TextoTraducible.hpp"
 
 #include <system_error>
 
@@ -154,7 +154,9 @@ bool ShareScript::writeLivePicture() {
 
 void ShareScript::composeMessage() {
     engine::GameObject* holder = textoIdioma.get();
-    services::callOperation(holder, "CompruebaIdioma");
+    if (auto* translated = holder ? holder->getComponent<TextoTraducible>() : nullptr) {
+        translated->CompruebaIdioma();
+    }
     const auto* text = holder ? holder->getComponent<engine::ui::Text>() : nullptr;
     texto1 = (text ? text->text : std::string()) + kDownloadLine;
 }

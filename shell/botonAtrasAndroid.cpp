@@ -7,9 +7,11 @@
 #include "platform/TextToSpeech.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/ClaveCompartida.hpp"
-#include "services/NamedOperation.hpp"
+#include "shell/AtrasDeCategorias.hpp"
+#include "shell/PoliticaInicio.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupOpener.hpp"
+#include "shell/VozPregunta.hpp"
 
 namespace shell {
 
@@ -163,13 +165,11 @@ void botonAtrasAndroid::closeTertiary() {
     cerrarPopupActivoSecundario = isLive(popupActivoSegundario);
 
     GameObject* game = engine().findWithTag(kGameControllerTag);
-    auto* categoryBack =
-        game ? services::componentNamed<engine::Component>(*game, "AtrasCategorias") : nullptr;
-    if (categoryBack) {
-        categoryBack->setEnabled(true);
-        if (const auto* disarm = categoryBack->operations().find("DesactivaAtrasCateg")) {
-            (*disarm)(*categoryBack, nullptr);
+    if (auto* categoryBack = game ? game->getComponent<AtrasDeCategorias>() : nullptr) {
+        if (auto* component = dynamic_cast<engine::Component*>(categoryBack)) {
+            component->setEnabled(true);
         }
+        categoryBack->DesactivaAtrasCateg();
     }
 }
 
@@ -188,7 +188,10 @@ void botonAtrasAndroid::AceptaPoliticaInicio() {
     esBotonAceptarPolitica = true;
     engine().prefs().setInt(keyInicio, kPolicyAccepted);
     allowAdvertising();
-    services::callOperation(engine().find(kStartUpController), "CargaElementosBloq");
+    GameObject* startUp = engine().find(kStartUpController);
+    if (auto* policy = startUp ? startUp->getComponent<PoliticaInicio>() : nullptr) {
+        policy->CargaElementosBloq();
+    }
     ActivaBotonVirtualAtras();
 }
 
@@ -229,7 +232,9 @@ void botonAtrasAndroid::setBackSound(engine::audio::ClipPtr clip) {
 }
 
 void botonAtrasAndroid::stopSpokenQuestion() {
-    if (services::callOperation(engine().findWithTag(kGameControllerTag), "ParaPreguntaVoz")) {
+    GameObject* game = engine().findWithTag(kGameControllerTag);
+    if (auto* gameVoice = game ? game->getComponent<VozPregunta>() : nullptr) {
+        gameVoice->ParaPreguntaVoz();
         return;
     }
     // Without the game controller nothing keeps the voice switch: stop whatever is being said.

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "services/AtrasVirtual.hpp"
 
 #include <string>
 
@@ -10,7 +11,8 @@ namespace shell {
 // The party scene's back key: closes the popup on top (three levels of them), asks before
 // leaving at the top level, and quits from the first-start privacy policy until it is accepted.
 // Other components press back virtually so that the same closing runs without the key.
-class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid> {
+class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid>,
+                          public services::AtrasVirtual {
 public:
     engine::Ref<engine::GameObject> admobZorvik;
     engine::Ref<engine::GameObject> botonAtras;
@@ -33,7 +35,7 @@ public:
     void start() override;
     void update() override;
 
-    void ActivaBotonVirtualAtras();
+    void ActivaBotonVirtualAtras() override;
     void ActivaNuevoBotonSalir();
     void AceptaPoliticaInicio();
     void AbrePopUpSalirSolo();

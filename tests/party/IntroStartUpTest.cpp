@@ -1,6 +1,6 @@
 #include "IntroFixture.hpp"
 #include "party/idioma.hpp"
-#include "services/NamedOperation.hpp"
+#include "shell/PoliticaInicio.hpp"
 
 namespace introtest {
 namespace {
@@ -75,7 +75,10 @@ TEST_F(IntroStartUpTest, AcceptingThePolicyWhileTheMenuIsShownRevealsTheGatedObj
     EXPECT_FALSE(gated->activeSelf()) << "not before the key is stored";
 
     prefs().setInt(kPolicyKey, 1);
-    EXPECT_TRUE(services::callOperation(engine().find("ControladorIntro"), "CargaElementosBloq"));
+    // As the back-key controller reaches it after the acceptance.
+    auto* policy = engine().find("ControladorIntro")->getComponent<shell::PoliticaInicio>();
+    ASSERT_NE(policy, nullptr);
+    policy->CargaElementosBloq();
     EXPECT_TRUE(gated->activeSelf());
 }
 

@@ -1,16 +1,18 @@
 #include "RoundScene.hpp"
+#include "services/AtrasVirtual.hpp"
 #include "shell/Popup.hpp"
 
 namespace roundtest {
 namespace {
 
-// Stands in for the back-key controller of the shell, found by its name.
-class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid> {
+// Stands in for the back-key controller of the shell.
+class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid>,
+                          public services::AtrasVirtual {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("ActivaBotonVirtualAtras", &botonAtrasAndroid::ActivaBotonVirtualAtras);
     }
-    void ActivaBotonVirtualAtras() { ++presses; }
+    void ActivaBotonVirtualAtras() override { ++presses; }
     int presses = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/FakeAdsSdk.hpp"
 #include "platform/Reachability.hpp"
 #include "services/AdmobZorvik.hpp"
+#include "services/AtrasVirtual.hpp"
 #include "services/RemoteConfigMain.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -14,12 +15,13 @@
 namespace adstest {
 
 // Stands in for the back-key controller: counts the virtual back presses.
-class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid> {
+class botonAtrasAndroid : public engine::ComponentOf<botonAtrasAndroid>,
+                          public services::AtrasVirtual {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("ActivaBotonVirtualAtras", &botonAtrasAndroid::ActivaBotonVirtualAtras);
     }
-    void ActivaBotonVirtualAtras() { ++presses; }
+    void ActivaBotonVirtualAtras() override { ++presses; }
     int presses = 0;
 };
 

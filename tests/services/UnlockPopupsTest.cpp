@@ -2,6 +2,8 @@
 #include "engine/Prefs.hpp"
 #include "services/ActivaRecompensa.hpp"
 #include "services/ClaveCompartida.hpp"
+#include "services/PopupAbrible.hpp"
+#include "services/PopupCerrable.hpp"
 #include "services/abreMensajeVideo.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -10,21 +12,21 @@
 namespace unlockpopups {
 
 // Stand-ins for the shell's live popup and popup opener: they count their operations.
-class Popup : public engine::ComponentOf<Popup> {
+class Popup : public engine::ComponentOf<Popup>, public services::PopupCerrable {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("Close", &Popup::Close);
     }
-    void Close() { ++closes; }
+    void Close() override { ++closes; }
     int closes = 0;
 };
 
-class PopupOpener : public engine::ComponentOf<PopupOpener> {
+class PopupOpener : public engine::ComponentOf<PopupOpener>, public services::PopupAbrible {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("OpenPopup", &PopupOpener::OpenPopup);
     }
-    void OpenPopup() { ++opens; }
+    void OpenPopup() override { ++opens; }
     int opens = 0;
 };
 

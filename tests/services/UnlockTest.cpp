@@ -3,6 +3,7 @@
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "services/ActivaDesbloqueo.hpp"
 #include "services/BotonDesbloqueable.hpp"
+#include "services/IndicadorActivado.hpp"
 #include "tests/services/AdsFixture.hpp"
 
 #include <algorithm>
@@ -10,24 +11,28 @@
 
 namespace unlocktest {
 
-// Stand-ins for the two kinds of lockable button, named as the real ones.
-template <class Self>
+// Stand-ins for the two kinds of lockable button.
+template <class Self, services::TIPO_ESTADO_BOTON Kind>
 class LockableButton : public engine::ComponentOf<Self>, public services::BotonDesbloqueable {
 public:
     void estableceEstadoBoton(std::int32_t estado) override { estadoBoton = estado; }
     void ArrancaBotonAccion() override { ++actions; }
+    services::TIPO_ESTADO_BOTON tipoEstadoBoton() const override { return Kind; }
     std::int32_t estadoBoton = 0;
     int actions = 0;
 };
-class EstadoCategoriaBloq : public LockableButton<EstadoCategoriaBloq> {};
-class EstadoBotonFiltro : public LockableButton<EstadoBotonFiltro> {};
+class EstadoCategoriaBloq
+    : public LockableButton<EstadoCategoriaBloq, services::TIPO_ESTADO_BOTON::ESTADO_CATEG_BLOQ> {};
+class EstadoBotonFiltro
+    : public LockableButton<EstadoBotonFiltro, services::TIPO_ESTADO_BOTON::ESTADO_FILTRO> {};
 
-class BotonActivado : public engine::ComponentOf<BotonActivado> {
+class BotonActivado : public engine::ComponentOf<BotonActivado>,
+                      public services::IndicadorActivado {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("IndicaBotonActivado", &BotonActivado::IndicaBotonActivado);
     }
-    void IndicaBotonActivado() { ++indicated; }
+    void IndicaBotonActivado() override { ++indicated; }
     int indicated = 0;
 };
 

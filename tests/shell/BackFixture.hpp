@@ -11,8 +11,11 @@
 #include "services/AdmobZorvik.hpp"
 #include "services/ClaveCompartida.hpp"
 #include "shell/AsignaPanelSalir.hpp"
+#include "shell/AtrasDeCategorias.hpp"
+#include "shell/PoliticaInicio.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupOpener.hpp"
+#include "shell/VozPregunta.hpp"
 #include "shell/botonAtrasAndroid.hpp"
 #include "shell/salirandroid.hpp"
 
@@ -27,35 +30,38 @@ using shell::botonAtrasAndroid;
 
 // Stands in for the start-up controller: it shares its policy key and counts the reveals of the
 // objects it keeps hidden until the policy is accepted.
-class IntroGame : public engine::ComponentOf<IntroGame>, public services::ClaveCompartida {
+class IntroGame : public engine::ComponentOf<IntroGame>,
+                  public services::ClaveCompartida,
+                  public shell::PoliticaInicio {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("CargaElementosBloq", &IntroGame::CargaElementosBloq);
     }
     std::string claveCompartida() const override { return keyPoliticInicio; }
-    void CargaElementosBloq() { ++reveals; }
+    void CargaElementosBloq() override { ++reveals; }
 
     std::string keyPoliticInicio = "POLITICA_PRUEBA";
     int reveals = 0;
 };
 
 // Stands in for the game controller's voice.
-class ControlaJuego : public engine::ComponentOf<ControlaJuego> {
+class ControlaJuego : public engine::ComponentOf<ControlaJuego>, public shell::VozPregunta {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("ParaPreguntaVoz", &ControlaJuego::ParaPreguntaVoz);
     }
-    void ParaPreguntaVoz() { ++speechStops; }
+    void ParaPreguntaVoz() override { ++speechStops; }
     int speechStops = 0;
 };
 
-// Stands in for the category screen's back key, found by its class name.
-class AtrasCategorias : public engine::ComponentOf<AtrasCategorias> {
+// Stands in for the category screen's back key.
+class AtrasCategorias : public engine::ComponentOf<AtrasCategorias>,
+                        public shell::AtrasDeCategorias {
 public:
     static void declareOperations(engine::OperationTable& table) {
         table.add("DesactivaAtrasCateg", &AtrasCategorias::DesactivaAtrasCateg);
     }
-    void DesactivaAtrasCateg() { activandoAtrasCategori = true; }
+    void DesactivaAtrasCateg() override { activandoAtrasCategori = true; }
     bool activandoAtrasCategori = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/FakeScreenCapture.hpp"
 #include "platform/RecordingShareSheet.hpp"
 #include "services/RemoteConfigMain.hpp"
+#include "shell/TextoTraducible.hpp"
 #include "tests/shell/ShellFixture.hpp"
 
 #include <fstream>
@@ -17,13 +18,13 @@ using shell::ShareScript;
 constexpr const char* kStore = "https://store.test/app";
 
 // Stands in for the localisation component: the text it re-applies is the one shared.
-class LanguageStub : public engine::ComponentOf<LanguageStub> {
+class LanguageStub : public engine::ComponentOf<LanguageStub>, public shell::TextoTraducible {
 public:
     std::string current = "Have you ever…?";
     static void declareOperations(engine::OperationTable& table) {
         table.add("CompruebaIdioma", &LanguageStub::CompruebaIdioma);
     }
-    void CompruebaIdioma() { getComponent<engine::ui::Text>()->text = current; }
+    void CompruebaIdioma() override { getComponent<engine::ui::Text>()->text = current; }
 };
 
 class ShareScriptTest : public shelltest::ShellFixture {

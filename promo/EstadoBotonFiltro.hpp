@@ -41,6 +41,9 @@ public:
     void AparienciaDelBotonPulsado();
 
     void estableceEstadoBoton(std::int32_t estado) override { estadoBoton = estado; }
+    services::TIPO_ESTADO_BOTON tipoEstadoBoton() const override {
+        return services::TIPO_ESTADO_BOTON::ESTADO_FILTRO;
+    }
 
 private:
     void startUnlock();

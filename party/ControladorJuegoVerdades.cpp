@@ -585,6 +585,11 @@ void ControladorJuegoVerdades::HablaLaPregunta(const std::string& preguntaActiva
 }
 
 void ControladorJuegoVerdades::EmpiezaHablar() {
+    // However the panel is being left (back key, a video's virtual back), it has been left.
+    const auto* popup = gameObject().getComponentInParent<shell::Popup>();
+    if ((popup && popup->closing()) || !gameObject().activeInHierarchy()) {
+        return;
+    }
     if (auto* game = gameController()) {
         game->HablaLaPregunta(preguntaTemporal);
     }

@@ -93,6 +93,7 @@ void Popup::RemoveBackground() {
 }
 
 void Popup::Close() {
+    closing_ = true;
     if (auto* popupAnimator = getComponent<engine::ui::Animator>();
         popupAnimator && popupAnimator->isInState("Open")) {
         popupAnimator->play("Close");

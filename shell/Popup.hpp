@@ -32,6 +32,8 @@ public:
 
     void Open();
     void Close() override;
+    // Close has been asked for: the popup is on its way out.
+    bool closing() const { return closing_; }
     void AddBackground();
     void RemoveBackground();
 
@@ -43,6 +45,7 @@ private:
     engine::GameObject* resolveCanvasObject();
 
     engine::Ref<engine::GameObject> ownBackground_;
+    bool closing_ = false;
 };
 
 } // namespace shell

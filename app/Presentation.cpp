@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/PictureToPng.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -83,6 +84,16 @@ Presentation::~Presentation() {
     }
 }
 
+bool Presentation::encodePicture(const std::filesystem::path& source,
+                                 const std::filesystem::path& file) {
+    std::string error;
+    if (!engine::render::encodeAsPng(source, file, error)) {
+        engine_.log().warning("picture: " + error);
+        return false;
+    }
+    return true;
+}
+
 bool Presentation::loadPicture(const std::string& spriteName, const std::filesystem::path& file) {
     return renderer_->sprites().add(spriteName, file);
 }
@@ -114,7 +125,7 @@ bool Presentation::screenshotObject(const engine::GameObject& object, int sizePx
         return false;
     }
     list_.clear();
-    ui_->collect(list_);
+    ui_->collect(list_, object);
     return renderer_->renderRegionPng(list_, *rect, sizePx, file);
 }
 

@@ -49,6 +49,8 @@ public:
         return screenshotObject(object, sizePx, file);
     }
     bool captureScreen(const std::filesystem::path& file) override { return screenshot(file); }
+    bool encodePicture(const std::filesystem::path& source,
+                       const std::filesystem::path& file) override;
     bool loadPicture(const std::string& spriteName, const std::filesystem::path& file) override;
 
     engine::render::Renderer& renderer() { return *renderer_; }

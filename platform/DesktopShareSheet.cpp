@@ -34,12 +34,12 @@ std::string timeStamp() {
 DesktopShareSheet::DesktopShareSheet(std::filesystem::path shareFolder, engine::Log& log)
     : folder_(std::move(shareFolder)), log_(log) {}
 
-void DesktopShareSheet::share(const ShareRequest& request) {
+ShareOutcome DesktopShareSheet::share(const ShareRequest& request) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error) {
         log_.warning("share: cannot make " + folder_.string() + ": " + error.message());
-        return;
+        return {};
     }
     std::string extension = request.file.extension().string();
     if (extension.empty()) {
@@ -54,20 +54,21 @@ void DesktopShareSheet::share(const ShareRequest& request) {
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
         log_.warning("share: cannot copy " + request.file.string() + ": " + error.message());
-        return;
+        return {};
     }
     const std::filesystem::path textFile = folder_ / (stem + ".txt");
     std::ofstream out(textFile, std::ios::binary);
-    out << request.subject << "\n\n" << request.text << "\n";
+    out << request.text << "\n";
     if (!out) {
         log_.warning("share: cannot write " + textFile.string());
-        return;
+        return {};
     }
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(request.text.c_str()) != 0) {
         log_.warning(std::string("share: clipboard refused the text: ") + SDL_GetError());
     }
     log_.info("share: " + picture.filename().string() + " and " + textFile.filename().string() +
-              " in " + folder_.string());
+              " in " + folder_.string() + " (subject \"" + request.subject + "\")");
+    return {true, picture};
 }
 
 } // namespace platform

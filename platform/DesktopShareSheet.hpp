@@ -14,7 +14,8 @@ class DesktopShareSheet final : public ShareSheet {
 public:
     DesktopShareSheet(std::filesystem::path shareFolder, engine::Log& log);
 
-    void share(const ShareRequest& request) override;
+    // The text file holds the message alone, as it would be pasted; the subject goes to the log.
+    ShareOutcome share(const ShareRequest& request) override;
     // No app can be addressed on the desktop, so targeted shares take the generic path.
     bool isAppInstalled(const std::string&, const std::string&) override { return false; }
 

@@ -35,6 +35,15 @@ bool FakeScreenCapture::captureScreen(const std::filesystem::path& file) {
     return write(file);
 }
 
+bool FakeScreenCapture::encodePicture(const std::filesystem::path& source,
+                                      const std::filesystem::path& file) {
+    if (!std::filesystem::exists(source)) {
+        return false;
+    }
+    encoded.push_back(source);
+    return write(file);
+}
+
 bool FakeScreenCapture::loadPicture(const std::string& spriteName,
                                     const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -22,12 +22,16 @@ public:
                        const std::filesystem::path& file) override;
     bool captureScreen(const std::filesystem::path& file) override;
     bool loadPicture(const std::string& spriteName, const std::filesystem::path& file) override;
+    // Writes a small PNG in place of the source's picture and keeps the source.
+    bool encodePicture(const std::filesystem::path& source,
+                       const std::filesystem::path& file) override;
 
     // Every picture written differs from the one before, so that a test sees which one was sent.
     static std::string pngBytes(int serial);
 
     bool failing = false;
     std::vector<Capture> captures;
+    std::vector<std::filesystem::path> encoded;
     // Sprite name and the bytes of its file when loaded.
     std::vector<std::pair<std::string, std::string>> loaded;
 

@@ -5,9 +5,10 @@
 
 namespace platform {
 
-void RecordingShareSheet::share(const ShareRequest& request) {
+ShareOutcome RecordingShareSheet::share(const ShareRequest& request) {
     std::ifstream in(request.file, std::ios::binary);
     shares.push_back({request, std::string(std::istreambuf_iterator<char>(in), {})});
+    return outcome;
 }
 
 } // namespace platform

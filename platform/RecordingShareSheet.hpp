@@ -16,12 +16,14 @@ public:
         std::string pictureBytes;
     };
 
-    void share(const ShareRequest& request) override;
+    ShareOutcome share(const ShareRequest& request) override;
     bool isAppInstalled(const std::string& package, const std::string&) override {
         return installed.count(package) != 0;
     }
 
     std::set<std::string> installed;
+    // What every share reports.
+    ShareOutcome outcome{true, {}};
     std::vector<Shared> shares;
 };
 

@@ -148,6 +148,7 @@ Settings Settings::load(const std::filesystem::path& file, engine::Log& log) {
     }
     SettingsReader read(root, file.filename().string(), log);
     read.address("storeUrl", settings.storeUrl, false, {"https://", "http://", "market://"});
+    read.text("shareSubject", settings.shareSubject, false);
     read.address("remoteConfigUrl", settings.remoteConfigUrl, true);
     read.number("remoteConfigMinimumIntervalSeconds", settings.remoteConfigMinimumIntervalSeconds,
                 0, 7 * 24 * 3600);

@@ -18,6 +18,8 @@ struct Settings {
     // Store page of this game, used when sharing and as the fallback store address.
     std::string storeUrl =
         "https://play.google.com/store/apps/details?id=com.partygame.haveyouever";
+    // The subject of a share (an e-mail's subject line), kept apart from the message.
+    std::string shareSubject = "Have you ever…?";
     // Where the remote configuration document is fetched; empty: no remote configuration.
     std::string remoteConfigUrl;
     // Minimum seconds between two fetches of the remote configuration.

@@ -14,12 +14,20 @@ struct ShareRequest {
     std::string targetPackage;
 };
 
+// What became of a share, as far as the system tells at once.
+struct ShareOutcome {
+    bool handedOver = false;
+    // Where the picture was kept, when the system keeps it somewhere the player can look (the
+    // desktop's share folder); empty when an app took it.
+    std::filesystem::path savedPicture;
+};
+
 // The system's share sheet. Calls return at once; what the player does with it is not observed.
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
 
-    virtual void share(const ShareRequest& request) = 0;
+    virtual ShareOutcome share(const ShareRequest& request) = 0;
     virtual bool isAppInstalled(const std::string& package, const std::string& activityClass) = 0;
 };
 

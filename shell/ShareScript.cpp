@@ -8,6 +8,7 @@
 #include "services/RemoteConfigMain.hpp"
 #include "shell/TextoTraducible.hpp"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace shell {
@@ -49,6 +50,7 @@ void ShareScript::declareOperations(engine::OperationTable& table) {
     table.add("ShareNormal", &ShareScript::ShareNormal);
     table.add("WhatsappShare", &ShareScript::WhatsappShare);
     table.add("Test", &ShareScript::Test);
+    table.add("HideSavedNotice", &ShareScript::HideSavedNotice);
 }
 
 void ShareScript::ShareNormal() {
@@ -114,13 +116,16 @@ bool ShareScript::writeFixedPicture() {
         engine().log().warning("ShareScript: no picture to share \"" + imageToShare + "\"");
         return false;
     }
+    auto* encoder = engine().services().get<platform::ScreenCapture>();
+    if (!encoder) {
+        engine().log().info("ShareScript: no picture encoder, nothing shared");
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(picturePath().parent_path(), error);
-    std::filesystem::copy_file(*source, picturePath(),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        engine().log().warning("ShareScript: cannot write " + picturePath().string() + ": " +
-                               error.message());
+    // Whatever the resource's own format, the file is the PNG its name promises.
+    if (!encoder->encodePicture(*source, picturePath())) {
+        engine().log().warning("ShareScript: cannot write " + picturePath().string());
         return false;
     }
     return true;
@@ -170,7 +175,47 @@ platform::ShareSheet* ShareScript::shareSheet() {
 }
 
 void ShareScript::send(platform::ShareSheet& sheet, const std::string& targetPackage) {
-    sheet.share({picturePath(), kSubject, texto1 + urlGame, targetPackage});
+    const platform::ShareOutcome outcome =
+        sheet.share({picturePath(), subject, texto1 + urlGame, targetPackage});
+    engine::GameObject* notice = savedNotice.get();
+    if (!outcome.handedOver || outcome.savedPicture.empty() || !notice) {
+        return;
+    }
+    if (engine::GameObject* where = savedWhere.get()) {
+        if (auto* text = where->getComponent<engine::ui::Text>()) {
+            text->text = shownFolder(outcome.savedPicture.parent_path());
+        }
+    }
+    notice->setAsLastSibling();
+    notice->setActive(true);
+    cancelInvoke("HideSavedNotice");
+    invoke("HideSavedNotice", kNoticeSeconds);
+}
+
+void ShareScript::HideSavedNotice() {
+    if (engine::GameObject* notice = savedNotice.get()) {
+        notice->setActive(false);
+    }
+}
+
+std::string ShareScript::shownFolder(const std::filesystem::path& folder) {
+    const std::string text = folder.string();
+    const char* home = std::getenv("HOME");
+    if (!home || *home == '\0') {
+        return text;
+    }
+    std::string prefix = home;
+    while (prefix.size() > 1 && prefix.back() == '/') {
+        prefix.pop_back();
+    }
+    if (text == prefix) {
+        return "~";
+    }
+    if (text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0 &&
+        text[prefix.size()] == '/') {
+        return "~" + text.substr(prefix.size());
+    }
+    return text;
 }
 
 } // namespace shell

@@ -16,11 +16,11 @@ namespace shell {
 class ShareScript : public engine::ComponentOf<ShareScript> {
 public:
     static constexpr const char* kPictureFile = "shared img.png";
-    static constexpr const char* kSubject = "Subject goes here";
     static constexpr const char* kDownloadLine = "\nFree download:\n";
     static constexpr const char* kWhatsappPackage = "com.whatsapp";
     static constexpr const char* kWhatsappActivity = "com.whatsapp.Main";
     static constexpr int kLivePictureSize = 512;
+    static constexpr double kNoticeSeconds = 3.5;
 
     std::string texto1;
     // Carries the message in a Text and its seven variants in a cambioTexto.
@@ -33,6 +33,12 @@ public:
     std::filesystem::path tex;
     // The object whose picture is the live picture.
     engine::Ref<engine::GameObject> rt;
+    // The share's subject line, apart from the message (a setting).
+    std::string subject;
+    // Shown for a moment when the system kept the picture where the player can find it; its
+    // text `savedWhere` gets the folder.
+    engine::Ref<engine::GameObject> savedNotice;
+    engine::Ref<engine::GameObject> savedWhere;
 
     static void declareOperations(engine::OperationTable& table);
 
@@ -41,6 +47,8 @@ public:
     void Test();
 
     std::filesystem::path picturePath() const;
+    // A folder as the player would type it: the home folder written "~".
+    static std::string shownFolder(const std::filesystem::path& folder);
 
 private:
     void refreshUrl();
@@ -53,6 +61,7 @@ private:
     void composeMessage();
     platform::ShareSheet* shareSheet();
     void send(platform::ShareSheet& sheet, const std::string& targetPackage);
+    void HideSavedNotice();
 };
 
 } // namespace shell

@@ -14,6 +14,15 @@ bool overlaps(const render::RectF& a, const render::RectF& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool within(const GameObject& object, const GameObject* subtree) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == subtree) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void UiSystem::layout() {
@@ -42,8 +51,16 @@ void UiSystem::processPointer(const input::Input& input) {
 }
 
 void UiSystem::collect(render::DrawList& list) {
+    collectWithin(list, nullptr);
+}
+
+void UiSystem::collect(render::DrawList& list, const GameObject& subtree) {
+    collectWithin(list, &subtree);
+}
+
+void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree) {
     CanvasWalker(engine_).walk([&](const UiNode& node) {
-        if (!node.drawsGraphic || !node.graphic) {
+        if (!node.drawsGraphic || !node.graphic || (subtree && !within(node.object, subtree))) {
             return;
         }
         const render::RectF rect = node.placement.canvasRect();

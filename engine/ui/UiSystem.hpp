@@ -21,6 +21,9 @@ public:
     void processPointer(const input::Input& input) override;
     // One command per visible graphic, in draw order, on layer kCanvas + sortingOrder.
     void collect(render::DrawList& list);
+    // Only `subtree` and what lies under it, as the full canvas would draw it: a picture of one
+    // object without whatever else is drawn over it.
+    void collect(render::DrawList& list, const GameObject& subtree);
 
     // The object of the topmost graphic that takes hits at this point (canvas units, y down):
     // later siblings over earlier, children over parents, higher sorting orders over lower.
@@ -31,6 +34,7 @@ public:
     std::optional<render::RectF> screenRect(const GameObject& object);
 
 private:
+    void collectWithin(render::DrawList& list, const GameObject* subtree);
     GameObject* hitTestLaidOut(Vec2 canvasPoint) const;
 
     Engine& engine_;

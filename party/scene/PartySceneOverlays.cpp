@@ -77,6 +77,29 @@ Localised shareMessage(Context& c) {
     return message;
 }
 
+// "Picture saved!" with the folder under it, over everything near the bottom, for a moment
+// after a share that the system kept as a file.
+GameObject& buildSavedNotice(Context& c) {
+    GameObject& notice = w::panel(c.engine, "ShareSavedNotice", c.canvas, style::kInk, 70);
+    shape(notice).at({0.5f, 0}, {0, style::kBannerRoom + 60}, {940, 200}).pivot({0.5f, 0});
+    notice.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& tick = w::disc(c.engine, "ShareSavedTick", notice, style::kYes, 120);
+    shape(tick).anchor({0, 0.5f}).pivot({0, 0.5f}).position(40, 0);
+    engine::ui::Text& mark =
+        w::text(c.engine, "ShareSavedMark", tick, "\u2714", {64, style::kWhite});
+    engine::ui::stretch(mark.gameObject());
+    engine::ui::Text& title =
+        w::localisedText(c.engine, "ShareSavedTitle", notice, c.text("shareSaved"),
+                         {50, style::kWhite, true, engine::ui::TextAlignment::MiddleLeft});
+    shape(title.gameObject()).stretch({190, 28, 40, 100});
+    engine::ui::Text& where =
+        w::text(c.engine, "ShareSavedWhere", notice, "",
+                {36, style::kLavender, false, engine::ui::TextAlignment::MiddleLeft});
+    shape(where.gameObject()).stretch({190, 104, 40, 30});
+    notice.setActive(false);
+    return notice;
+}
+
 void addSharer(Context& c, GameObject& share) {
     engine::ui::Text& message =
         w::localisedText(c.engine, "ShareMessage", share, shareMessage(c), {40, style::kInk});
@@ -87,7 +110,13 @@ void addSharer(Context& c, GameObject& share) {
     sharer.rt = share;
     if (const auto* settings = c.engine.services().get<platform::Settings>()) {
         sharer.urlGame = settings->storeUrl;
+        sharer.subject = settings->shareSubject;
+    } else {
+        sharer.subject = platform::Settings{}.shareSubject;
     }
+    GameObject& notice = buildSavedNotice(c);
+    sharer.savedNotice = notice;
+    sharer.savedWhere = *notice.findChild("ShareSavedWhere");
 }
 
 } // namespace
@@ -147,9 +176,12 @@ GameObject& buildUnlockPanel(Context& c) {
     return popup;
 }
 
+// A square of its own, so the picture has no bars; only what lies inside it is drawn into the
+// picture, so nothing of the screen (the banner, a popup) shows in it.
 void buildShareScreen(Context& c) {
+    constexpr float kSide = 1080;
     GameObject& share = engine::ui::createUiObject(c.engine, "ShareScreen", c.canvas);
-    engine::ui::stretch(share);
+    shape(share).size(kSide, kSide);
     share.setTag("PANT_SHARE");
     // Found by its tag, so it stays active; it is only drawn into the shared picture.
     auto& group = share.addComponent<engine::ui::CanvasGroup>();
@@ -160,21 +192,25 @@ void buildShareScreen(Context& c) {
 
     GameObject& background = w::panel(c.engine, "ShareBackground", share, style::kBackdrop, 0);
     engine::ui::stretch(background);
+    GameObject& glowTop = w::disc(c.engine, "ShareGlow", background, style::kGlow, 620);
+    shape(glowTop).anchor({0, 1}).position(40, -60);
+    GameObject& glowBottom = w::disc(c.engine, "ShareGlow", background, style::kGlow, 520);
+    shape(glowBottom).anchor({1, 0}).position(-30, 60);
     GameObject& logo = w::picture(c.engine, "ShareLogo", share, "menu_think");
-    shape(logo).at({0.5f, 1}, {0, -160}, {300, 300}).pivot({0.5f, 1});
+    shape(logo).at({0.5f, 1}, {0, -44}, {190, 190}).pivot({0.5f, 1});
     layout.logotipo = logo;
     engine::ui::Text& title = w::localisedText(c.engine, "ShareTitle", share, c.text("gameTitle"),
-                                               {96, style::kAccent, true});
-    shape(title.gameObject()).at({0.5f, 1}, {0, -500}, {980, 150}).pivot({0.5f, 1});
+                                               {88, style::kAccent, true});
+    shape(title.gameObject()).at({0.5f, 1}, {0, -240}, {1000, 120}).pivot({0.5f, 1});
     GameObject& card = w::panel(c.engine, "ShareCard", share, style::kCard, 64);
-    shape(card).at({0.5f, 1}, {0, -720}, {940, 760}).pivot({0.5f, 1});
+    shape(card).at({0.5f, 1}, {0, -384}, {960, 556}).pivot({0.5f, 1});
     engine::ui::Text& question =
-        w::text(c.engine, "ShareQuestion", card, "", {72, style::kInk, true});
-    engine::ui::stretch(question.gameObject(), {50, 50, 50, 50});
+        w::text(c.engine, "ShareQuestion", card, "", {80, style::kInk, true});
+    engine::ui::stretch(question.gameObject(), {56, 48, 56, 48});
     layout.nombre = question.gameObject();
     engine::ui::Text& tagline = w::localisedText(c.engine, "ShareTagline", share, c.text("tagline"),
-                                                 {52, style::kLavender});
-    shape(tagline.gameObject()).at({0.5f, 0}, {0, 180}, {940, 120}).pivot({0.5f, 0});
+                                                 {50, style::kLavender, true});
+    shape(tagline.gameObject()).at({0.5f, 0}, {0, 36}, {980, 100}).pivot({0.5f, 0});
     layout.otrosTextos = {title.gameObject(), tagline.gameObject()};
     addSharer(c, share);
 }

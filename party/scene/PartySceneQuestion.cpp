@@ -3,6 +3,7 @@
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/ModificadorPregunta.hpp"
 #include "party/cambioTexto.hpp"
+#include "party/scene/PartyGlyphs.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -198,8 +199,8 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
     parts.objResPeq = small.gameObject();
     buildBar(c, result, stats);
 
-    GameObject& share = w::iconButton(c.engine, "ShareButton", result, "share", style::kSoft,
-                                      engine::Color::white(), 160, c.click);
+    GameObject& share = w::roundButton(c.engine, "ShareButton", result, style::kSoft, 160, c.click);
+    w::shareGlyph(c.engine, "ShareButtonIcon", share, 84, style::kSoftInk);
     shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 50);
     w::onClick(share, parts, &ModificadorPregunta::PulsaCompartir);
     shareLivePictureWhenClicked(c, share);

@@ -104,11 +104,17 @@ GameObject& labelledButton(engine::Engine& e, const std::string& name, GameObjec
     return b;
 }
 
+GameObject& roundButton(engine::Engine& e, const std::string& name, GameObject& parent, Color fill,
+                        float diameter, const engine::audio::ClipPtr& click) {
+    GameObject& b = disc(e, name, parent, fill, diameter);
+    makeButton(e, b, click);
+    return b;
+}
+
 GameObject& iconButton(engine::Engine& e, const std::string& name, GameObject& parent,
                        const std::string& sprite, Color fill, Color tint, float diameter,
                        const engine::audio::ClipPtr& click) {
-    GameObject& b = disc(e, name, parent, fill, diameter);
-    makeButton(e, b, click);
+    GameObject& b = roundButton(e, name, parent, fill, diameter, click);
     GameObject& icon = picture(e, name + "Icon", b, sprite, tint);
     shape(icon).size(diameter * 0.52f, diameter * 0.52f);
     return b;

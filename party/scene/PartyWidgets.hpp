@@ -63,6 +63,9 @@ struct ButtonLook {
 GameObject& labelledButton(engine::Engine& e, const std::string& name, GameObject& parent,
                            const Localised& label, const ButtonLook& look,
                            const engine::audio::ClipPtr& click);
+// A round button with nothing on it yet.
+GameObject& roundButton(engine::Engine& e, const std::string& name, GameObject& parent, Color fill,
+                        float diameter, const engine::audio::ClipPtr& click);
 // A round button showing one sprite.
 GameObject& iconButton(engine::Engine& e, const std::string& name, GameObject& parent,
                        const std::string& sprite, Color fill, Color tint, float diameter,

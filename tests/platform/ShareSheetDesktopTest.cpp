@@ -43,7 +43,8 @@ TEST_F(DesktopShareSheetTest, PictureAndTextLandInTheShareFolder) {
     const auto picture = folder.path() / "shared img.png";
     std::ofstream(picture, std::ios::binary) << "\x89PNG picture bytes";
 
-    sheet.share({picture, "Subject goes here", "Hello\nFree download:\nhttps://x.test", ""});
+    const platform::ShareOutcome outcome =
+        sheet.share({picture, "Party night", "Hello\nFree download:\nhttps://x.test", ""});
 
     const auto pictures = filesIn(shareFolder, ".png");
     const auto texts = filesIn(shareFolder, ".txt");
@@ -51,7 +52,11 @@ TEST_F(DesktopShareSheetTest, PictureAndTextLandInTheShareFolder) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(readAll(pictures[0]), "\x89PNG picture bytes");
     EXPECT_EQ(pictures[0].stem(), texts[0].stem());
-    EXPECT_NE(readAll(texts[0]).find("Hello\nFree download:\nhttps://x.test"), std::string::npos);
+    // The text is the message as it would be pasted; the subject stays out of it.
+    EXPECT_EQ(readAll(texts[0]), "Hello\nFree download:\nhttps://x.test\n");
+    EXPECT_TRUE(outcome.handedOver);
+    EXPECT_EQ(outcome.savedPicture, pictures[0]);
+    EXPECT_TRUE(log.contains("Party night"));
     EXPECT_TRUE(log.contains(pictures[0].filename().string()));
     EXPECT_TRUE(log.contains(texts[0].filename().string()));
 }
@@ -66,7 +71,9 @@ TEST_F(DesktopShareSheetTest, TwoSharesKeepTwoPictures) {
 }
 
 TEST_F(DesktopShareSheetTest, MissingPictureIsReportedAndNothingIsWritten) {
-    sheet.share({folder.path() / "nope.png", "s", "t", ""});
+    const platform::ShareOutcome outcome = sheet.share({folder.path() / "nope.png", "s", "t", ""});
+    EXPECT_FALSE(outcome.handedOver);
+    EXPECT_TRUE(outcome.savedPicture.empty());
     EXPECT_TRUE(log.contains("share: cannot copy"));
     EXPECT_TRUE(filesIn(shareFolder, ".txt").empty());
 }

@@ -8,6 +8,7 @@
 #include "shell/TextoTraducible.hpp"
 #include "tests/shell/ShellFixture.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -45,6 +46,13 @@ protected:
         sharer->textoIdioma = message;
         sharer->rt = *layout;
         sharer->urlGame = kStore;
+        sharer->subject = "Party night";
+        notice = &box("SavedNotice", canvas);
+        where = &box("SavedWhere", *notice);
+        where->addComponent<engine::ui::Text>("");
+        notice->setActive(false);
+        sharer->savedNotice = *notice;
+        sharer->savedWhere = *where;
     }
 
     platform::FakeScreenCapture& fakeCapture() {
@@ -56,6 +64,8 @@ protected:
     LanguageStub* language = nullptr;
     engine::GameObject* layout = nullptr;
     ShareScript* sharer = nullptr;
+    engine::GameObject* notice = nullptr;
+    engine::GameObject* where = nullptr;
 };
 
 TEST_F(ShareScriptTest, LivePictureIsTakenAtTheEndOfTheFrameAndSharedWithTheMessage) {
@@ -66,7 +76,8 @@ TEST_F(ShareScriptTest, LivePictureIsTakenAtTheEndOfTheFrameAndSharedWithTheMess
     ASSERT_EQ(sheet.shares.size(), 1u);
     const platform::ShareRequest& sent = sheet.shares[0].request;
     EXPECT_EQ(sent.text, std::string("Have you ever…?\nFree download:\n") + kStore);
-    EXPECT_EQ(sent.subject, "Subject goes here");
+    // The subject is its own setting; the message carries nothing of it.
+    EXPECT_EQ(sent.subject, "Party night");
     EXPECT_EQ(sent.file, engine().paths().temporaryCache() / "shared img.png");
     EXPECT_EQ(sent.targetPackage, "");
     EXPECT_EQ(sharer->texto1, "Have you ever…?\nFree download:\n");
@@ -133,16 +144,49 @@ TEST_F(ShareScriptTest, RemoteStoreAddressReplacesTheBuiltInOne) {
     EXPECT_EQ(sharer->urlGame, "market://details?id=remote");
 }
 
-TEST_F(ShareScriptTest, FixedPictureIsCopiedAndShared) {
+TEST_F(ShareScriptTest, FixedPictureIsEncodedAsPngNotCopied) {
     sharer->imageToShare = "sprites/menu_think";
     sharer->ShareNormal();
     t.step();
     ASSERT_EQ(sheet.shares.size(), 1u);
     const auto source = engine().resources().locate("sprites/menu_think", {".png", ".jpg"});
     ASSERT_TRUE(source);
+    ASSERT_EQ(fakeCapture().encoded.size(), 1u);
+    EXPECT_EQ(fakeCapture().encoded[0], *source);
     std::ifstream in(*source, std::ios::binary);
-    EXPECT_EQ(sheet.shares[0].pictureBytes, std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(sheet.shares[0].pictureBytes, std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(sheet.shares[0].pictureBytes, platform::FakeScreenCapture::pngBytes(0));
     EXPECT_TRUE(fakeCapture().captures.empty());
+}
+
+TEST_F(ShareScriptTest, SavedPictureIsShownWithItsFolderForAMoment) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    sheet.outcome = {true, std::filesystem::path(home) / "games" / "share" / "share-1.png"};
+    sharer->WhatsappShare();
+    t.step();
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(where->getComponent<engine::ui::Text>()->text, "~/games/share");
+    t.advance(ShareScript::kNoticeSeconds + 0.1);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+TEST_F(ShareScriptTest, NoNoticeWhenAnAppTookThePicture) {
+    sheet.outcome = {true, {}};
+    sharer->WhatsappShare();
+    t.step();
+    ASSERT_EQ(sheet.shares.size(), 1u);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+TEST(ShareScriptFolder, HomeIsWrittenAsTilde) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/root";
+    ::setenv("HOME", "/home/ana", 1);
+    EXPECT_EQ(ShareScript::shownFolder("/home/ana/.local/share/partygame/share"),
+              "~/.local/share/partygame/share");
+    EXPECT_EQ(ShareScript::shownFolder("/home/anabel/share"), "/home/anabel/share");
+    EXPECT_EQ(ShareScript::shownFolder("/tmp/share"), "/tmp/share");
+    ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(ShareScriptTest, MissingFixedPictureSharesNothing) {

@@ -1,0 +1,75 @@
+#include "engine/render/PictureToPng.hpp"
+
+#include "tests/testkit/TestEngine.hpp"
+
+#include <SDL_image.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PictureToPng, JpegComesOutAsPngOfTheSameSizeAndColour) {
+    testkit::TempFolder folder;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 140, 220, 255));
+    const auto jpeg = folder.path() / "picture.jpg";
+    ASSERT_EQ(IMG_SaveJPG(surface, jpeg.c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+
+    const auto png = folder.path() / "shared img.png";
+    std::string error;
+    ASSERT_TRUE(engine::render::encodeAsPng(jpeg, png, error)) << error;
+    EXPECT_EQ(readAll(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    SDL_Surface* back = IMG_Load(png.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 40);
+    EXPECT_EQ(back->h, 24);
+    SDL_Color c{};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + 12 * rgba->pitch + 4 * 20;
+    c = {p[0], p[1], p[2], p[3]};
+    EXPECT_NEAR(c.r, 30, 8);
+    EXPECT_NEAR(c.g, 140, 8);
+    EXPECT_NEAR(c.b, 220, 8);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(back);
+}
+
+TEST(PictureToPng, TransparencyIsLaidOverWhite) {
+    testkit::TempFolder folder;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    const auto source = folder.path() / "clear.png";
+    ASSERT_EQ(IMG_SavePNG(surface, source.c_str()), 0);
+    SDL_FreeSurface(surface);
+    std::string error;
+    const auto out = folder.path() / "out.png";
+    ASSERT_TRUE(engine::render::encodeAsPng(source, out, error)) << error;
+    SDL_Surface* back = SDL_ConvertSurfaceFormat(IMG_Load(out.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(back, nullptr);
+    const auto* p = static_cast<const Uint8*>(back->pixels);
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[1], 255);
+    EXPECT_EQ(p[2], 255);
+    SDL_FreeSurface(back);
+}
+
+TEST(PictureToPng, WhatIsNotAPictureIsRefusedAndNothingIsWritten) {
+    testkit::TempFolder folder;
+    const auto source = folder.path() / "notes.png";
+    std::ofstream(source) << "not a picture";
+    std::string error;
+    const auto out = folder.path() / "out.png";
+    EXPECT_FALSE(engine::render::encodeAsPng(source, out, error));
+    EXPECT_NE(error.find("cannot decode"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace

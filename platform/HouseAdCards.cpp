@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
+#include "platform/HouseAdWording.hpp"
 #include "platform/HouseAdsContext.hpp"
 
 #include <algorithm>
@@ -45,6 +46,19 @@ engine::ui::Text& label(engine::Engine& e, const char* name, GameObject& parent,
     return t;
 }
 
+// A label in the player's language that follows a change of it.
+engine::ui::Text& wording(engine::Engine& e, const char* name, GameObject& parent,
+                          const HouseAdLook& look, std::string_view english, float size,
+                          Color color, bool bold = false) {
+    engine::ui::Text& text = label(e, name, parent, look.say(english), size, color, bold);
+    if (look.translate) {
+        auto& follow = text.gameObject().addComponent<HouseAdWording>();
+        follow.english = std::string(english);
+        follow.translate = look.translate;
+    }
+    return text;
+}
+
 // "Ad", or "Test ad" for test units, in the corner of the creative.
 void badge(engine::Engine& e, GameObject& parent, const HouseAdLook& look, bool test,
            engine::Vec2 at, float height) {
@@ -60,7 +74,8 @@ void badge(engine::Engine& e, GameObject& parent, const HouseAdLook& look, bool 
     o.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(o).at({0, 1}, at, {width, height});
     engine::ui::stretch(
-        label(e, "HouseAdBadgeText", o, text, height * 0.6f, kInk, true).gameObject());
+        wording(e, "HouseAdBadgeText", o, look, test ? "Test ad" : "Ad", height * 0.6f, kInk, true)
+            .gameObject());
 }
 
 GameObject& surviving(engine::Engine& e, const char* name, int sortingOrder) {
@@ -74,7 +89,7 @@ void playButton(engine::Engine& e, GameObject& card, const HouseAdLook& look) {
     shape(play).at({0.5f, 0}, {0, 110}, {620, 150});
     play.addComponent<engine::ui::Button>().addListener(look.onPlay);
     engine::ui::stretch(
-        label(e, "HouseAdPlayText", play, look.say("Play now"), 60, Color::white(), true)
+        wording(e, "HouseAdPlayText", play, look, "Play now", 60, Color::white(), true)
             .gameObject());
 }
 
@@ -102,7 +117,7 @@ GameObject& buildBannerStrip(engine::Engine& e, const HouseAdLook& look, AdSize 
     cta.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(cta).at({1, 0.5f}, {-40, 0}, {220, 88});
     engine::ui::stretch(
-        label(e, "HouseBannerPlayText", cta, look.say("Play"), 44, Color::white(), true)
+        wording(e, "HouseBannerPlayText", cta, look, "Play", 44, Color::white(), true)
             .gameObject());
     badge(e, strip, look, look.test, {8, -8}, 36);
     return root;
@@ -121,8 +136,8 @@ FullScreenCard buildFullScreenCard(engine::Engine& e, const HouseAdLook& look, b
     shape(icon).at({0.5f, 1}, {0, -150}, {520, 420});
     auto& title = label(e, "HouseAdTitle", body, look.game.name, 80, kInk, true);
     shape(title.gameObject()).at({0.5f, 0.5f}, {0, -90}, {800, 200});
-    auto& tagline = label(e, "HouseAdTagline", body,
-                          look.say("Another game by the makers of this one"), 42, kMuted);
+    auto& tagline = wording(e, "HouseAdTagline", body, look,
+                            "Another game by the makers of this one", 42, kMuted);
     shape(tagline.gameObject()).at({0.5f, 0.5f}, {0, -230}, {800, 80});
     playButton(e, body, look);
 

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ protected:
         config.games = [this] { return games; };
         config.testUnitIds = {"test-unit"};
         config.openStore = [this](const std::string& url) { opened.push_back(url); };
+        config.translate = [this](std::string_view english) {
+            auto found = words.find(std::string(english));
+            return found == words.end() ? std::string(english) : found->second;
+        };
         sdk = std::make_unique<platform::HouseAdsSdk>(engine(), std::move(config));
     }
 
@@ -131,6 +136,8 @@ protected:
     };
     std::vector<std::string> opened;
     std::vector<std::string> events;
+    // The player's language as the ads see it: English words to show instead.
+    std::map<std::string, std::string> words;
     std::unique_ptr<platform::HouseAdsSdk> sdk;
 };
 
@@ -375,6 +382,27 @@ TEST_F(AdsHouseTest, ABannerIsAStripAtTheBottomThatShowsOnceLoaded) {
     banner->destroy();
     frames();
     EXPECT_FALSE(engine().find("HouseBanner"));
+}
+
+TEST_F(AdsHouseTest, ABannerOnScreenFollowsALanguageChangeAtOnce) {
+    words = {{"Play", "开玩"}, {"Ad", "广告"}};
+    auto banner = watched(
+        sdk->createBanner("unit", platform::AdSize::Standard, platform::AdPosition::Bottom));
+    banner->load({});
+    frames();
+    auto textOf = [this](const char* name) {
+        GameObject* o = engine().find(name);
+        return o ? o->getComponent<engine::ui::Text>()->text : std::string("<none>");
+    };
+    EXPECT_EQ(textOf("HouseBannerPlayText"), "开玩");
+    EXPECT_EQ(textOf("HouseAdBadgeText"), "广告");
+    words = {{"Play", "Jetzt spielen"}};
+    frames();
+    EXPECT_EQ(textOf("HouseBannerPlayText"), "Jetzt spielen");
+    words.clear();
+    frames();
+    EXPECT_EQ(textOf("HouseBannerPlayText"), "Play");
+    EXPECT_EQ(textOf("HouseAdBadgeText"), "Ad");
 }
 
 TEST_F(AdsHouseTest, ABannerHiddenBeforeItLoadsStaysHidden) {

@@ -372,6 +372,8 @@ void AdmobZorvik::HandleUserEarnedReward(VideoState& video) {
 // would close what the unlock opens.
 void AdmobZorvik::HandleRewardedAdClosed(VideoState& video) {
     if (!video.backPressed) {
+        // No reward came first: closed early.
+        ++videosCerradosSinRecompensa;
         pressBack();
     }
     engine().log().info("se ha cerrado");

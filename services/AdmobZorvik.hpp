@@ -24,6 +24,8 @@ public:
 
     bool conectadoAInternet = false;
     bool videoCerrado = false;
+    // Rewarded videos closed before they earned their reward, so that the game can say so.
+    std::int32_t videosCerradosSinRecompensa = 0;
     bool publicidadActivada = false;
     engine::Ref<engine::GameObject> pantallaSinConexion;
     std::shared_ptr<platform::BannerView> bannerView;

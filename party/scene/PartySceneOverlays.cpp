@@ -6,11 +6,14 @@
 #include "party/ConfiguraPregunta.hpp"
 #include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/ObjectParts.hpp"
+#include "party/VideoClosedNotice.hpp"
 #include "party/VirtualBack.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "platform/AdsSdk.hpp"
+#include "platform/Reachability.hpp"
 #include "platform/Settings.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/PrecargaVideoRecomp.hpp"
@@ -25,17 +28,36 @@ using engine::GameObject;
 using engine::ui::shape;
 namespace w = widgets;
 
-// The live manager's rewarded video when it is ready, else the message that it is not.
-void watchWhenClicked(GameObject& button, GameObject& notReady) {
-    engine::Ref<GameObject> message(notReady);
-    button.getComponent<engine::ui::Button>()->addListener([message] {
+// The live manager's rewarded video when it is ready. Otherwise what is true: there is no
+// connection, or the video is still coming (asked for again, since a failed load is not retried).
+void watchWhenClicked(GameObject& button, GameObject& notReady, GameObject& offline) {
+    engine::Ref<GameObject> later(notReady);
+    engine::Ref<GameObject> noNetwork(offline);
+    engine::Engine& e = button.engine();
+    button.getComponent<engine::ui::Button>()->addListener([later, noNetwork, &e] {
         services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
         if (ads && ads->rewardedAd && ads->rewardedAd->isLoaded()) {
+            parts::setShown(later, false);
+            parts::setShown(noNetwork, false);
             ads->ShowRewardedVideo();
-        } else if (GameObject* o = message.get()) {
-            o->setActive(true);
+            return;
+        }
+        const auto* network = e.services().get<platform::Reachability>();
+        const bool online = network && network->reachable();
+        parts::setShown(later, online);
+        parts::setShown(noNetwork, !online);
+        if (ads && online) {
+            ads->RequestRewardedVideo();
         }
     });
+}
+
+GameObject& videoMessage(Context& c, GameObject& card, const char* name, const char* text) {
+    engine::ui::Text& message =
+        w::localisedText(c.engine, name, card, c.text(text), {40, style::kNo, true});
+    shape(message.gameObject()).at({0.5f, 0}, {0, 400}, {800, 110}).pivot({0.5f, 0});
+    message.gameObject().setActive(false);
+    return message.gameObject();
 }
 
 // Closes the live copy as the back key would; without the back-key controller the copy closes
@@ -140,11 +162,9 @@ GameObject& buildUnlockPanel(Context& c) {
     engine::ui::Text& body =
         w::localisedText(c.engine, "UnlockText", card, c.text("unlockText"), {48, style::kMuted});
     shape(body.gameObject()).at({0.5f, 1}, {0, -490}, {800, 260}).pivot({0.5f, 1});
-    engine::ui::Text& notReady = w::localisedText(c.engine, "VideoNotReady", card,
-                                                  c.text("videoNotReady"), {40, style::kNo, true});
-    shape(notReady.gameObject()).at({0.5f, 0}, {0, 400}, {800, 110}).pivot({0.5f, 0});
-    notReady.gameObject().setActive(false);
-    offer.objetoFallo = notReady.gameObject();
+    GameObject& notReady = videoMessage(c, card, "VideoNotReady", "videoNotReady");
+    GameObject& offline = videoMessage(c, card, "VideoOffline", "videoOffline");
+    offer.objetoFallo = notReady;
     GameObject& preparing = engine::ui::createUiObject(c.engine, "VideoLoading", card);
     shape(preparing).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
     // The hourglass and the word sit together just left and right of the middle.
@@ -165,7 +185,7 @@ GameObject& buildUnlockPanel(Context& c) {
     GameObject& watch = w::labelledButton(c.engine, "WatchVideoButton", card, c.text("watchVideo"),
                                           watchLook, c.click);
     shape(watch).at({0.5f, 0}, {0, 220}, {720, 160}).pivot({0.5f, 0});
-    watchWhenClicked(watch, notReady.gameObject());
+    watchWhenClicked(watch, notReady, offline);
     offer.objetoContenido = watch;
     w::ButtonLook closeLook{
         .fill = style::kSoft, .label = {48, style::kSoftInk, true}, .radius = 65};
@@ -173,7 +193,20 @@ GameObject& buildUnlockPanel(Context& c) {
         w::labelledButton(c.engine, "CloseButton", card, c.text("close"), closeLook, c.click);
     shape(close).at({0.5f, 0}, {0, 60}, {520, 130}).pivot({0.5f, 0});
     closeWhenClicked(c, close, closer);
+    buildClosedVideoNotice(c);
     return popup;
+}
+
+void buildClosedVideoNotice(Context& c) {
+    GameObject& holder = engine::ui::createUiObject(c.engine, "VideoClosedNotice", c.canvas);
+    engine::ui::stretch(holder);
+    GameObject& card = w::panel(c.engine, "VideoClosedCard", holder, style::kCard, 48);
+    card.getComponent<engine::ui::Image>()->raycastTarget = false;
+    shape(card).at({0.5f, 0}, {0, 320}, {920, 220}).pivot({0.5f, 0});
+    engine::ui::Text& text = w::localisedText(c.engine, "VideoClosedText", card,
+                                              c.text("videoClosedEarly"), {44, style::kInk, true});
+    engine::ui::stretch(text.gameObject(), {40, 20, 40, 20});
+    holder.addComponent<VideoClosedNotice>().aviso = card;
 }
 
 // A square of its own, so the picture has no bars; only what lies inside it is drawn into the

@@ -71,6 +71,8 @@ engine::GameObject& buildGamePanel(Context& c);
 engine::GameObject& buildQuestionPanel(Context& c, engine::GameObject& gamePanel);
 // The unlock-by-video panel template (ObjetoDesbloqueaVidCat).
 engine::GameObject& buildUnlockPanel(Context& c);
+// The word that a rewarded video closed early unlocked nothing, over the screens.
+void buildClosedVideoNotice(Context& c);
 // The share-screen layout, tagged "PANT_SHARE": present for the share picture, never seen.
 void buildShareScreen(Context& c);
 // The catalogue records, the controller's numbers, colours, sounds and texts.

@@ -171,6 +171,8 @@ TEST_P(AdsBackPressTest, OneVideoMakesOneVirtualBackPress) {
     EXPECT_EQ(backKey->presses, c.presses);
     EXPECT_EQ(t.logCount("ha recompensado"), c.reward ? 1u : 0u);
     EXPECT_EQ(t.logCount("se ha cerrado"), c.closedAfter >= 0 ? 1u : 0u);
+    // Only a video closed before its reward counts as closed early.
+    EXPECT_EQ(ads.videosCerradosSinRecompensa, !c.reward && c.closedAfter >= 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Videos, AdsBackPressTest,

@@ -1,0 +1,18 @@
+#include "ballgame/EndScreenButtons.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/ui/Gui.hpp"
+
+namespace ballgame {
+
+void endScreenButtons(engine::Engine& engine, std::string_view firstScene) {
+    engine::ui::Gui gui(engine);
+    if (gui.button(0.1f, 0.5f, 0.8f, 0.1f)) {
+        engine.loadScene(firstScene);
+    }
+    if (gui.button(0.1f, 0.65f, 0.8f, 0.1f)) {
+        engine.loadScene("mainMenuScene");
+    }
+}
+
+} // namespace ballgame

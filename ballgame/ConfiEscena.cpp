@@ -96,7 +96,8 @@ void ConfiEscena::ponerTexturasAIconos() {
         return;
     }
     for (std::size_t i = 0; i < generator->ballsArray.size(); ++i) {
-        if (const Object& ball = generator->ballsArray[i]; ball && i < content->texturaDeLosIconos.size()) {
+        if (const Object& ball = generator->ballsArray[i];
+            ball && i < content->texturaDeLosIconos.size()) {
             parts::paintInChildren(*ball, content->texturaDeLosIconos[i]);
         }
         if (!driver || i >= driver->testQuestion1.size()) {

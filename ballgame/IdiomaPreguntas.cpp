@@ -20,9 +20,9 @@ void IdiomaPreguntas::ensure(engine::Prefs& prefs, std::string_view deviceLangua
     if (prefs.has(kKey)) {
         return;
     }
-    bool spanish = deviceLanguage.substr(0, 2) == "es" &&
-                   (deviceLanguage.size() == 2 || deviceLanguage[2] == '-' ||
-                    deviceLanguage[2] == '_');
+    bool spanish =
+        deviceLanguage.substr(0, 2) == "es" &&
+        (deviceLanguage.size() == 2 || deviceLanguage[2] == '-' || deviceLanguage[2] == '_');
     store(prefs, spanish ? 0 : 1);
 }
 

@@ -127,8 +127,7 @@ LevelTable LevelTable::load(const engine::Resources& resources, engine::Log& log
         if (!table.content_.contains(level->contenido)) {
             std::optional<json> file =
                 readJson(resources, "content/ballgame/" + level->contenido, log);
-            std::optional<std::vector<LevelIcon>> icons =
-                file ? readContent(*file) : std::nullopt;
+            std::optional<std::vector<LevelIcon>> icons = file ? readContent(*file) : std::nullopt;
             table.content_[level->contenido] = icons ? std::move(*icons) : std::vector<LevelIcon>{};
         }
         if (table.content_[level->contenido].size() < level->primerIcono + kIconsPerLevel) {

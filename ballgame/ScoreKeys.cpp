@@ -12,7 +12,8 @@ constexpr int kIconosLevels = 9;
 
 std::vector<CategoryTotals> makeTable() {
     std::vector<CategoryTotals> table;
-    CategoryTotals iconos{"Iconos", {}, "HighScore_Iconos_Total", {}, "Iconos_Completado_Estrellas"};
+    CategoryTotals iconos{
+        "Iconos", {}, "HighScore_Iconos_Total", {}, "Iconos_Completado_Estrellas"};
     for (int n = 1; n <= kIconosLevels; ++n) {
         iconos.highScores.push_back("H_ScoreIcon" + std::to_string(n));
         iconos.stars.push_back("Scene_Iconos_Estrellas_N" + std::to_string(n));

@@ -73,8 +73,8 @@ void magics::update() {
             label->color = edge ? colorContadorDesactivo : colorContadorActivo;
         }
         tiempoRelojTemp -= static_cast<float>(engine().time().deltaTime);
-        parts::write(textoGiganteReloj,
-                     std::to_string(static_cast<int>(std::floor(std::fmod(tiempoRelojTemp, 60.0f)))));
+        parts::write(textoGiganteReloj, std::to_string(static_cast<int>(
+                                            std::floor(std::fmod(tiempoRelojTemp, 60.0f)))));
     }
     if (tiempoRelojTemp <= 0) {
         activarTextGiganteReloj = false;
@@ -123,8 +123,8 @@ void magics::showNormal(Power power) {
 void magics::showGrey(Power power) {
     switch (power) {
     case Power::Hourglass:
-        texturasComodinGrises(objetoIconoReloj, relojArenaGris, objetoCuadroReloj,
-                              cuadroRelojGris, objetoCirculoReloj, circulitoGrisReloj);
+        texturasComodinGrises(objetoIconoReloj, relojArenaGris, objetoCuadroReloj, cuadroRelojGris,
+                              objetoCirculoReloj, circulitoGrisReloj);
         break;
     case Power::Magnet:
         texturasComodinGrises(imanIcon, imanGris, cuadroIman, cuadroImanGris, circuloIman,

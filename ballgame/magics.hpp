@@ -25,8 +25,8 @@ public:
     Object controlEfectos;
     Object controladorSettingEnJuego;
     Object objetoIconoReloj, objetoCuadroReloj, objetoCirculoReloj;
-    Sprite cuadroRelojNormal, cuadroRelojGris, relojArenaNormal, relojArenaGris,
-        circulitoRojoReloj, circulitoGrisReloj;
+    Sprite cuadroRelojNormal, cuadroRelojGris, relojArenaNormal, relojArenaGris, circulitoRojoReloj,
+        circulitoGrisReloj;
     Object numberSandsObject;
     std::int32_t numberOfSandTimes = 0;
     Object controladorDePuertas;

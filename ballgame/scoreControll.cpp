@@ -154,8 +154,7 @@ void scoreControll::guardarValoresFinPartida() {
     parts::write(tiempoText, clockText(tiempoEnCompletarFase));
     parts::write(textoMonedas, std::to_string(valorMonedasConseguidas));
 
-    if (!KeyCantidadNiveles.empty() &&
-        nivelPartidaActual >= prefs.getInt(KeyCantidadNiveles, 0)) {
+    if (!KeyCantidadNiveles.empty() && nivelPartidaActual >= prefs.getInt(KeyCantidadNiveles, 0)) {
         prefs.setInt(KeyCantidadNiveles, nivelPartidaActual);
     }
     if (!keyNivelSiguiente.empty()) {
@@ -189,8 +188,8 @@ void scoreControll::CalcularEstrellas() {
         prefs.setInt(KeyEstrellasNivelWin, numeroDeEstrellas);
     }
     ActualizaEstrellasTotales();
-    int stored = KeyEstrellasNivelWin.empty() ? numeroDeEstrellas
-                                              : prefs.getInt(KeyEstrellasNivelWin, 0);
+    int stored =
+        KeyEstrellasNivelWin.empty() ? numeroDeEstrellas : prefs.getInt(KeyEstrellasNivelWin, 0);
     parts::tint(objetoEstrella1, stored >= 1 ? colorEstrellaOk : colorEstrellaNull);
     parts::tint(objetoEstrella2, stored >= 2 ? colorEstrellaOk : colorEstrellaNull);
     parts::tint(objetoEstrella3, stored >= 3 ? colorEstrellaOk : colorEstrellaNull);

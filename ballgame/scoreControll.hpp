@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "engine/math/Color.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/math/Color.hpp"
 
 #include <cstdint>
 #include <string>

@@ -52,7 +52,8 @@ protected:
     }
     void ball(int id) { add<FakeBall>("ball " + std::to_string(id)).ballId = id; }
     void device(const std::string& language) {
-        engine().services().set(std::make_shared<platform::DeviceInfo>(platform::DeviceInfo{language}));
+        engine().services().set(
+            std::make_shared<platform::DeviceInfo>(platform::DeviceInfo{language}));
     }
     // The questions shown over `rounds` new questions.
     std::set<std::string> asked(questionGenerator& d, int rounds) {
@@ -89,7 +90,7 @@ TEST_F(QuestionDriverTest, EnglishShowsTheFirstEnglishWording) {
 }
 
 TEST_F(QuestionDriverTest, AFreshStoreAsksInTheDeviceLanguageWhenSpanishElseInEnglish) {
-    const std::pair<const char*, int> cases[] = {{"es-ES", 1}, {"es", 1}, {"es_MX", 1},
+    const std::pair<const char*, int> cases[] = {{"es-ES", 1}, {"es", 1},    {"es_MX", 1},
                                                  {"de-DE", 2}, {"en-US", 2}, {"est", 2}};
     for (auto [language, expected] : cases) {
         engine().prefs().remove("Idioma");

@@ -84,8 +84,8 @@ TEST(ScoreRulesTest, MultipliersStarsAndClock) {
     EXPECT_EQ(scoreControll::multiplierFor(44.9f), 8);
     EXPECT_EQ(scoreControll::multiplierFor(49.99f), 7);
     EXPECT_EQ(scoreControll::multiplierFor(50), 5);
-    const std::pair<int, int> stars[] = {{0, 3}, {1, 3}, {2, 2}, {4, 2}, {5, 1},
-                                         {6, 1}, {7, 0}, {40, 0}};
+    const std::pair<int, int> stars[] = {{0, 3}, {1, 3}, {2, 2}, {4, 2},
+                                         {5, 1}, {6, 1}, {7, 0}, {40, 0}};
     for (auto [errors, expected] : stars) {
         EXPECT_EQ(scoreControll::starsFor(errors), expected) << errors << " errors";
     }

@@ -21,8 +21,8 @@ engine::Ref<engine::GameObject> BallTest::label(const std::string& name) {
 }
 
 std::string BallTest::text(const engine::Ref<engine::GameObject>& o) const {
-    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text : std::string("<none>");
+    auto* shown = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return shown ? shown->text : std::string("<none>");
 }
 
 } // namespace balltest

@@ -60,18 +60,19 @@ void buildCardMatchScene(engine::Engine& e) {
     engine::tween::install(e);
     GameObject& canvas = engine::ui::createCanvas(e, "Canvas");
     screens::buildBackground(e, canvas);
-    const screens::Menu menu = screens::buildMenu(e, canvas);
-    const screens::GamePanel panel = screens::buildGamePanel(e, canvas);
+    const CardTexts texts = CardTexts::load(e);
+    const screens::Menu menu = screens::buildMenu(e, canvas, texts);
+    const screens::GamePanel panel = screens::buildGamePanel(e, canvas, texts);
     const screens::EndPanel lost = screens::buildEndPanel(
         e, canvas,
         {"panelHasPerdido", "marcadorPuntosFinalesPanel", "marcadorScorePanel", "botonJugarPerdio",
          "botonHomePerdido", "botonSalirPerdido"},
-        true);
+        texts, true);
     const screens::EndPanel won =
         screens::buildEndPanel(e, canvas,
                                {"panelHasTriunfado", "PuntosTriunfo", "RecordTriunfo",
                                 "botonJugarTriunfado", "botonHomeTriunfado", "botonSalirTriunfado"},
-                               false);
+                               texts, false);
     GameObject& cardTemplate = screens::buildCardTemplate(e, canvas);
     panel.root->setActive(false);
 

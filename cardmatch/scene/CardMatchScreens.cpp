@@ -34,7 +34,7 @@ GameObject& screen(engine::Engine& e, const std::string& name, GameObject& canva
 // A caption over a figure in a dark rounded chip, with an optional icon at the figure's left;
 // returns the figure.
 GameObject& statChip(engine::Engine& e, const std::string& name, GameObject& parent, float x,
-                     const std::string& caption, const std::string& figureName,
+                     const Variants& caption, const std::string& figureName,
                      const std::string& figure, const std::string& icon = {}) {
     GameObject& chip = panel(e, name, parent, style::kChip, 44);
     shape(chip).at({0.5f, 0.5f}, {x, 0}, {300, 160});
@@ -56,7 +56,7 @@ GameObject& statChip(engine::Engine& e, const std::string& name, GameObject& par
 
 // A figure row of an end panel: a caption at the left, the figure at the right.
 GameObject& figureRow(engine::Engine& e, const std::string& name, GameObject& sheet, float fromTop,
-                      const std::string& caption, const std::string& icon,
+                      const Variants& caption, const std::string& icon,
                       const std::string& figureName) {
     GameObject& row = panel(e, name, sheet, style::kSheetRow, 50);
     shape(row).at({0.5f, 1}, {0, -fromTop}, {720, 130}).pivot({0.5f, 1});
@@ -105,14 +105,15 @@ void buildBackground(engine::Engine& e, GameObject& canvas) {
     }
 }
 
-Menu buildMenu(engine::Engine& e, GameObject& canvas) {
+Menu buildMenu(engine::Engine& e, GameObject& canvas, const CardTexts& texts) {
     GameObject& root = screen(e, "MenuPrincipal", canvas);
 
-    auto& title = label(e, "Titulo", root, "Pair Flip", 156, style::kWhite, true);
+    auto& title = label(e, "Titulo", root, texts.name(), 140, style::kWhite, true);
     title.outline = Color::hex(0x120A33, 0.6f);
+    title.minSize = 80;
     shape(title.gameObject()).at({0.5f, 1}, {0, -210}, {1000, 190}).pivot({0.5f, 1});
     auto& subtitle =
-        label(e, "Subtitulo", root, "Encuentra las parejas", 54, style::kLavender, false);
+        label(e, "Subtitulo", root, texts.label("subtitle"), 54, style::kLavender, false);
     shape(subtitle.gameObject()).at({0.5f, 1}, {0, -400}, {1000, 80}).pivot({0.5f, 1});
 
     GameObject& fan = engine::ui::createUiObject(e, "Abanico", root);
@@ -121,18 +122,19 @@ Menu buildMenu(engine::Engine& e, GameObject& canvas) {
     decorativeCard(e, fan, "CartaDerecha", {250, -10}, -14, Card::pictureName(3));
     decorativeCard(e, fan, "CartaCentro", {0, 30}, 0, "");
 
-    GameObject& play = pillButton(e, "botonStartMenuPrincipal", root, "JUGAR", "cardmatch/play",
-                                  style::kPlay, style::kPlayInk);
-    shape(play).at({0.5f, 0.5f}, {0, -330}, {640, 170});
-    GameObject& exit = pillButton(e, "botonSalirMenuPrincipal", root, "SALIR", "cardmatch/close",
-                                  Color::hex(0x6D5BD0), style::kWhite);
-    shape(exit).at({0.5f, 0.5f}, {0, -540}, {640, 140});
+    GameObject& play = pillButton(e, "botonStartMenuPrincipal", root, texts.label("play"),
+                                  "cardmatch/play", style::kPlay, style::kPlayInk);
+    shape(play).at({0.5f, 0.5f}, {0, -280}, {640, 170});
+    GameObject& exit = pillButton(e, "botonSalirMenuPrincipal", root, texts.label("exit"),
+                                  "cardmatch/close", Color::hex(0x6D5BD0), style::kWhite);
+    shape(exit).at({0.5f, 0.5f}, {0, -480}, {640, 140});
 
+    // Well clear of the ad banner along the bottom edge.
     GameObject& chip = panel(e, "Record", root, style::kChip, 60);
-    shape(chip).at({0.5f, 0}, {-70, 140}, {560, 120});
+    shape(chip).at({0.5f, 0}, {-70, style::kBottomRow}, {560, 120});
     GameObject& cup = picture(e, "RecordIcono", chip, "cardmatch/trophy");
     shape(cup).at({0, 0.5f}, {30, 0}, {80, 80}).pivot({0, 0.5f});
-    auto& caption = label(e, "RecordTitulo", chip, "Récord", 44, style::kLavender, true);
+    auto& caption = label(e, "RecordTitulo", chip, texts.label("best"), 44, style::kLavender, true);
     caption.alignment = engine::ui::TextAlignment::MiddleLeft;
     shape(caption.gameObject()).stretch({130, 0, 260, 0});
     auto& record = label(e, "RecordMenu", chip, "0", 60, style::kWhite, true);
@@ -142,20 +144,22 @@ Menu buildMenu(engine::Engine& e, GameObject& canvas) {
     shape(record.gameObject()).stretch({300, 0, 40, 0});
     GameObject& reset =
         roundButton(e, "BotonReiniciarScore", root, "cardmatch/reset", Color::hex(0x6D5BD0));
-    shape(reset).at({0.5f, 0}, {300, 140}, {120, 120});
+    shape(reset).at({0.5f, 0}, {300, style::kBottomRow}, {120, 120});
 
     return {&root, &play, &exit, &reset, &record.gameObject()};
 }
 
-GamePanel buildGamePanel(engine::Engine& e, GameObject& canvas) {
+GamePanel buildGamePanel(engine::Engine& e, GameObject& canvas, const CardTexts& texts) {
     GameObject& root = screen(e, "Panel", canvas);
 
     GameObject& header = panel(e, "Cabecera", root, style::kGlass, 60);
     shape(header).at({0.5f, 1}, {0, -40}, {1010, 200}).pivot({0.5f, 1});
-    GameObject& clock = statChip(e, "Tiempo", header, -335, "TIEMPO", "marcadorTiempoJuego", "60",
-                                 "cardmatch/clock");
-    GameObject& level = statChip(e, "Nivel", header, 0, "NIVEL", "marcadorNivelJuego", "01");
-    GameObject& score = statChip(e, "Puntos", header, 335, "PUNTOS", "marcadorPuntosJuego", "0");
+    GameObject& clock = statChip(e, "Tiempo", header, -335, texts.label("time"),
+                                 "marcadorTiempoJuego", "60", "cardmatch/clock");
+    GameObject& level =
+        statChip(e, "Nivel", header, 0, texts.label("level"), "marcadorNivelJuego", "01");
+    GameObject& score =
+        statChip(e, "Puntos", header, 335, texts.label("points"), "marcadorPuntosJuego", "0");
 
     GameObject& row = engine::ui::createUiObject(e, "Corazones", root);
     shape(row).at({0.5f, 1}, {0, -262}, {620, 100}).pivot({0.5f, 1});
@@ -172,19 +176,19 @@ GamePanel buildGamePanel(engine::Engine& e, GameObject& canvas) {
     grid.addComponent<CardPressInput>();
 
     GameObject& home = roundButton(e, "botonHomeJuego", root, "cardmatch/home", style::kHome);
-    shape(home).at({0.5f, 0}, {-360, 150}, {style::kRoundButton, style::kRoundButton});
+    shape(home).at({0.5f, 0}, {-360, style::kBottomRow},
+                   {style::kRoundButton, style::kRoundButton});
     GameObject& exit = roundButton(e, "botonSalirJuego", root, "cardmatch/close", style::kExit);
-    shape(exit).at({0.5f, 0}, {360, 150}, {style::kRoundButton, style::kRoundButton});
-    auto& hint = label(e, "Pista", root, "¡Busca las parejas!", 44, style::kLavender, true);
-    hint.bestFit = true;
+    shape(exit).at({0.5f, 0}, {360, style::kBottomRow}, {style::kRoundButton, style::kRoundButton});
+    auto& hint = label(e, "Pista", root, texts.label("hint"), 44, style::kLavender, true);
     hint.minSize = 28;
-    shape(hint.gameObject()).at({0.5f, 0}, {0, 150}, {500, 80});
+    shape(hint.gameObject()).at({0.5f, 0}, {0, style::kBottomRow}, {500, 80});
 
     return {&root, &clock, &level, &score, hearts, &grid, &home, &exit};
 }
 
 EndPanel buildEndPanel(engine::Engine& e, GameObject& canvas, const EndPanelNames& names,
-                       bool lost) {
+                       const CardTexts& texts, bool lost) {
     GameObject& root = engine::ui::createUiObject(e, names.root, canvas);
     stretch(root);
     root.addComponent<engine::ui::Image>(style::kDim);
@@ -195,20 +199,20 @@ EndPanel buildEndPanel(engine::Engine& e, GameObject& canvas, const EndPanelName
     shape(sheet).at({0.5f, 0.5f}, {0, -30}, {880, 1080});
     GameObject& ribbon = panel(e, "Cinta", sheet, lost ? style::kLost : style::kWon, 85);
     shape(ribbon).at({0.5f, 1}, {0, 70}, {760, 170}).pivot({0.5f, 0.5f});
-    auto& title = label(e, "CintaTitulo", ribbon, lost ? "¡Has perdido!" : "¡Has ganado!", 76,
+    auto& title = label(e, "CintaTitulo", ribbon, texts.label(lost ? "lost" : "won"), 76,
                         style::kWhite, true);
     title.outline = Color::hex(0x000000, 0.18f);
     stretch(title.gameObject());
     GameObject& face = picture(e, "Emoji", sheet, lost ? "cardmatch/sad" : "cardmatch/party");
     shape(face).at({0.5f, 1}, {0, -50}, {250, 250});
 
-    GameObject& finalScore =
-        figureRow(e, "FilaPuntos", sheet, 330, "Puntos", "cardmatch/star", names.finalScore);
-    GameObject& record =
-        figureRow(e, "FilaRecord", sheet, 480, "Récord", "cardmatch/trophy", names.record);
+    GameObject& finalScore = figureRow(e, "FilaPuntos", sheet, 330, texts.label("score"),
+                                       "cardmatch/star", names.finalScore);
+    GameObject& record = figureRow(e, "FilaRecord", sheet, 480, texts.label("best"),
+                                   "cardmatch/trophy", names.record);
 
-    GameObject& play =
-        pillButton(e, names.play, sheet, "JUGAR", "cardmatch/play", style::kPlay, style::kPlayInk);
+    GameObject& play = pillButton(e, names.play, sheet, texts.label("play"), "cardmatch/play",
+                                  style::kPlay, style::kPlayInk);
     shape(play).at({0.5f, 0}, {0, 250}, {620, 160});
     GameObject& home = roundButton(e, names.home, sheet, "cardmatch/home", style::kHome);
     shape(home).at({0.5f, 0}, {-120, 70}, {style::kRoundButton, style::kRoundButton});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardmatch/CardTexts.hpp"
 #include "engine/Engine.hpp"
 
 #include <array>
@@ -46,11 +47,11 @@ struct EndPanelNames {
 };
 
 void buildBackground(engine::Engine& e, engine::GameObject& canvas);
-Menu buildMenu(engine::Engine& e, engine::GameObject& canvas);
-GamePanel buildGamePanel(engine::Engine& e, engine::GameObject& canvas);
+Menu buildMenu(engine::Engine& e, engine::GameObject& canvas, const CardTexts& texts);
+GamePanel buildGamePanel(engine::Engine& e, engine::GameObject& canvas, const CardTexts& texts);
 // `lost`: the lost panel's look, else the won panel's.
 EndPanel buildEndPanel(engine::Engine& e, engine::GameObject& canvas, const EndPanelNames& names,
-                       bool lost);
+                       const CardTexts& texts, bool lost);
 // The hidden card the grid's cards are copied from.
 engine::GameObject& buildCardTemplate(engine::Engine& e, engine::GameObject& canvas);
 

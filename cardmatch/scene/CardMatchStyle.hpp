@@ -48,5 +48,8 @@ constexpr float kCardRadius = 44;
 constexpr float kGridSide = 620;    // the grid's own units: two pitches, whatever the level
 constexpr float kGridScale = 1.58f; // so the grid spans 980 of the 1080 canvas
 constexpr float kRoundButton = 150;
+// Centre height of the controls along the bottom, above the ad banner's strip (150), with room to
+// spare.
+constexpr float kBottomRow = 250;
 
 } // namespace PairFlip::style

@@ -1,10 +1,13 @@
 #include "cardmatch/scene/CardMatchWidgets.hpp"
 
 #include "cardmatch/CardFace.hpp"
+#include "cardmatch/EtiquetaIdioma.hpp"
 #include "cardmatch/scene/CardMatchStyle.hpp"
 #include "engine/ui/Animation.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectShape.hpp"
+
+#include <algorithm>
 
 namespace PairFlip::widgets {
 
@@ -73,6 +76,27 @@ engine::ui::Text& label(engine::Engine& e, const std::string& name, GameObject& 
     t.wrap = false;
     t.raycastTarget = false;
     return t;
+}
+
+engine::ui::Text& label(engine::Engine& e, const std::string& name, GameObject& parent,
+                        const Variants& text, float size, engine::Color color, bool bold) {
+    engine::ui::Text& t = label(e, name, parent, text[0], size, color, bold);
+    // Long words of some languages shrink rather than run out of their box.
+    t.bestFit = true;
+    t.minSize = std::min(size, 30.0f);
+    EtiquetaIdioma::attach(t.gameObject(), text);
+    return t;
+}
+
+GameObject& pillButton(engine::Engine& e, const std::string& name, GameObject& parent,
+                       const Variants& caption, const std::string& icon, engine::Color color,
+                       engine::Color ink) {
+    GameObject& b = pillButton(e, name, parent, caption[0], icon, color, ink);
+    auto* text = b.findChild(name + "Label")->getComponent<engine::ui::Text>();
+    text->bestFit = true;
+    text->minSize = 30;
+    EtiquetaIdioma::attach(text->gameObject(), caption);
+    return b;
 }
 
 GameObject& pillButton(engine::Engine& e, const std::string& name, GameObject& parent,

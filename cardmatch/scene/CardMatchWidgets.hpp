@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardmatch/CardTexts.hpp"
 #include "cardmatch/GameManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/math/Color.hpp"
@@ -18,9 +19,15 @@ engine::GameObject& picture(engine::Engine& e, const std::string& name, engine::
                             const std::string& sprite);
 engine::ui::Text& label(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                         const std::string& text, float size, engine::Color color, bool bold);
+// A label in the player's language, following every change of it.
+engine::ui::Text& label(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                        const Variants& text, float size, engine::Color color, bool bold);
 // A tap target found by its name: a rounded panel with press feedback and a clip slot.
 engine::GameObject& pillButton(engine::Engine& e, const std::string& name,
                                engine::GameObject& parent, const std::string& caption,
+                               const std::string& icon, engine::Color color, engine::Color ink);
+engine::GameObject& pillButton(engine::Engine& e, const std::string& name,
+                               engine::GameObject& parent, const Variants& caption,
                                const std::string& icon, engine::Color color, engine::Color ink);
 engine::GameObject& roundButton(engine::Engine& e, const std::string& name,
                                 engine::GameObject& parent, const std::string& icon,

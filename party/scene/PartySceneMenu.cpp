@@ -4,10 +4,12 @@
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/HablaConmuta.hpp"
 #include "party/LanguageMark.hpp"
 #include "party/idioma.hpp"
+#include "party/scene/PartyGlyphs.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -147,16 +149,29 @@ void buildSettingsArea(Context& c, GameObject& menu) {
     buildLanguageFlags(c, row, chooser, "LanguageButton_", 116, 7);
 }
 
+// The card game's own name, the one its menu shows, so that the game has one name everywhere.
+Localised cardGameName(Context& c) {
+    Localised name;
+    if (auto text = c.engine.resources().text("content/cardmatch.json")) {
+        namespace cj = contentjson;
+        const auto root = cj::parseDocument(*text, "cardmatch.json", c.engine.log());
+        name = cj::localised(cj::member(root, "name"), "name", c.engine.log());
+    }
+    return name;
+}
+
 void buildCardGameButton(Context& c, GameObject& menu) {
     w::ButtonLook look{.fill = style::kGlassStrong,
                        .label = {style::kButtonSize, style::kWhite, true},
                        .radius = 60,
-                       .icon = "cards",
-                       .iconSize = 84,
                        .centred = true};
     GameObject& cards =
-        w::labelledButton(c.engine, "CardGameButton", menu, c.text("cardGame"), look, c.click);
+        w::labelledButton(c.engine, "CardGameButton", menu, cardGameName(c), look, c.click);
     shape(cards).at({0.5f, 1}, {0, -1005}, {760, 110}).pivot({0.5f, 1});
+    // The label keeps the middle; the card game's own picture sits at the left.
+    shape(*cards.findChild("CardGameButtonLabel")).stretch({150, 12, 150, 12});
+    GameObject& picture = w::cardPairGlyph(c.engine, "CardGameButtonIcon", cards, 100);
+    shape(picture).anchor({0, 0.5f}).pivot({0, 0.5f}).position(30, 0);
     engine::Engine* e = &c.engine;
     cards.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("cardmatch"); });
 }

@@ -1,0 +1,48 @@
+#include "cardmatch/EtiquetaIdioma.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace PairFlip {
+
+const std::string* EtiquetaIdioma::variantFor(std::int32_t language, const Variants& variants) {
+    if (language < 0 || language >= static_cast<std::int32_t>(variants.size())) {
+        return nullptr;
+    }
+    const std::string& chosen = variants[static_cast<std::size_t>(language)];
+    return chosen.empty() ? &variants[1] : &chosen;
+}
+
+EtiquetaIdioma& EtiquetaIdioma::attach(engine::GameObject& object, const Variants& variants) {
+    auto& label = object.addComponent<EtiquetaIdioma>();
+    label.variantes = variants;
+    // Hidden objects wake later: their text is right before that, too.
+    label.apply();
+    return label;
+}
+
+void EtiquetaIdioma::awake() {
+    apply();
+}
+
+void EtiquetaIdioma::onEnable() {
+    apply();
+}
+
+void EtiquetaIdioma::update() {
+    if (engine().prefs().getInt(kLanguageKey, 0) != idiomaAplicado) {
+        apply();
+    }
+}
+
+void EtiquetaIdioma::apply() {
+    const std::int32_t language = engine().prefs().getInt(kLanguageKey, 0);
+    idiomaAplicado = language;
+    auto* text = getComponent<engine::ui::Text>();
+    if (const std::string* chosen = variantFor(language, variantes); text && chosen) {
+        text->text = *chosen;
+    }
+}
+
+} // namespace PairFlip

@@ -4,6 +4,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <filesystem>
+
 namespace PairFlip {
 
 const std::string* EtiquetaIdioma::variantFor(std::int32_t language, const Variants& variants) {
@@ -31,13 +33,22 @@ void EtiquetaIdioma::onEnable() {
 }
 
 void EtiquetaIdioma::update() {
-    if (engine().prefs().getInt(kLanguageKey, 0) != idiomaAplicado) {
+    if (storedLanguage() != idiomaAplicado) {
         apply();
     }
 }
 
+std::int32_t EtiquetaIdioma::storedLanguage() {
+    if (!comprobado_) {
+        std::error_code error;
+        sinPreferencias_ = !std::filesystem::exists(engine().paths().persistentData(), error);
+        comprobado_ = true;
+    }
+    return sinPreferencias_ ? 0 : engine().prefs().getInt(kLanguageKey, 0);
+}
+
 void EtiquetaIdioma::apply() {
-    const std::int32_t language = engine().prefs().getInt(kLanguageKey, 0);
+    const std::int32_t language = storedLanguage();
     idiomaAplicado = language;
     auto* text = getComponent<engine::ui::Text>();
     if (const std::string* chosen = variantFor(language, variantes); text && chosen) {

@@ -28,6 +28,11 @@ public:
 
 private:
     void apply();
+    std::int32_t storedLanguage();
+    // Without a data folder nothing is stored: the language is Spanish, and the store is not
+    // opened, since that would make the folder the card game's record needs to find missing.
+    bool sinPreferencias_ = false;
+    bool comprobado_ = false;
 };
 
 } // namespace PairFlip

@@ -17,6 +17,7 @@ const std::map<std::string, Needs>& grammar() {
         {"frames", Needs::Count},
         {"tap", Needs::Text},
         {"tap-text", Needs::Text},
+        {"tap-world", Needs::Text},
         {"tap-at", Needs::Point},
         {"back", Needs::Nothing},
         {"shot", Needs::Text},

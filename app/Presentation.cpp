@@ -5,12 +5,15 @@
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/PictureToPng.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "engine/world/WorldDrawing.hpp"
+#include "engine/world/WorldInput.hpp"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -63,6 +66,8 @@ Presentation::Presentation(engine::Engine& engine,
                            std::unique_ptr<engine::render::Renderer> renderer, bool headless)
     : engine_(engine), renderer_(std::move(renderer)), headless_(headless) {
     ui_ = &engine::ui::installUi(engine_);
+    engine::physics::PhysicsWorld::install(engine_);
+    engine::world::WorldInput::install(engine_);
     engine::tween::install(engine_);
     engine_.services().set<engine::audio::AudioDevice>(
         engine::audio::openAudioDevice(engine_.log()));
@@ -100,6 +105,7 @@ bool Presentation::loadPicture(const std::string& spriteName, const std::filesys
 
 void Presentation::renderNow() {
     list_.clear();
+    engine::world::WorldDrawing::collect(engine_, list_);
     ui_->collect(list_);
     renderer_->render(list_, kLetterbox);
 }

@@ -1,11 +1,15 @@
 #include "app/ScriptDriver.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/WorldPose.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "engine/world/WorldDrawing.hpp"
+#include "engine/world/WorldInput.hpp"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,10 +72,13 @@ nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
             node["sprite"] = image->sprite;
         }
     }
-    if (auto* ui = engine.services().get<engine::ui::UiSystem>()) {
-        if (auto rect = ui->screenRect(object)) {
-            node["rect"] = {rect->x, rect->y, rect->w, rect->h};
-        }
+    auto* ui = engine.services().get<engine::ui::UiSystem>();
+    if (auto rect = ui ? ui->screenRect(object) : std::nullopt) {
+        node["rect"] = {rect->x, rect->y, rect->w, rect->h};
+    } else if (auto shown = engine::world::WorldDrawing::screenRect(object)) {
+        node["rect"] = {shown->x, shown->y, shown->w, shown->h};
+        const engine::Vec2 at = engine::WorldPose::of(object).position;
+        node["world"] = {at.x, at.y};
     }
     nlohmann::json children = nlohmann::json::array();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -199,6 +206,32 @@ bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target) {
     return true;
 }
 
+bool ScriptDriver::tapWorldObject(const DriverCommand& command, GameObject* target) {
+    if (!target) {
+        return fail(command, "no active object of that name");
+    }
+    auto rect = engine::world::WorldDrawing::screenRect(*target);
+    if (!rect) {
+        return fail(command, "the object is not in the world");
+    }
+    // A finger aims at the middle of what it sees.
+    const engine::Vec2 point = rect->centre();
+    auto* ui = engine_.services().get<engine::ui::UiSystem>();
+    if (GameObject* cover = ui ? ui->hitTest(point) : nullptr) {
+        return fail(command, "its centre is covered by " + cover->name());
+    }
+    engine::physics::Collider* hit = engine::world::WorldInput::touchable(engine_, point);
+    if (!hit) {
+        return fail(command, "nothing there takes a touch");
+    }
+    GameObject& touched = hit->gameObject();
+    if (&touched != target && !touched.isDescendantOf(*target) &&
+        !target->isDescendantOf(touched)) {
+        return fail(command, "its centre is covered by " + touched.name());
+    }
+    return tapAt(point) || fail(command, "there is no input");
+}
+
 GameObject* ScriptDriver::buttonShowing(const std::string& label) {
     auto* ui = engine_.services().get<engine::ui::UiSystem>();
     GameObject* found = nullptr;
@@ -229,6 +262,9 @@ bool ScriptDriver::run(const DriverCommand& command) {
     }
     if (word == "tap") {
         return tapObject(command, findNamed(engine_, arg));
+    }
+    if (word == "tap-world") {
+        return tapWorldObject(command, findNamed(engine_, arg));
     }
     if (word == "tap-text") {
         GameObject* button = buttonShowing(arg);

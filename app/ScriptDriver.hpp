@@ -48,6 +48,8 @@ private:
     // Input handed over one batch per frame, as a finger would give it.
     void schedule(std::vector<std::vector<engine::input::InputEvent>> batches);
     bool tapObject(const DriverCommand& command, engine::GameObject* target);
+    // Where the object shows in the world, if a finger there would reach it.
+    bool tapWorldObject(const DriverCommand& command, engine::GameObject* target);
     engine::GameObject* buttonShowing(const std::string& label);
     bool dump(const std::filesystem::path& file);
 

@@ -39,6 +39,8 @@ struct ImageDraw {
     FillOrigin fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool flipX = false; // mirrored left to right (sprites)
+    bool flipY = false; // mirrored top to bottom (sprites)
 };
 
 enum class HAlign { Left, Center, Right };

@@ -1,0 +1,28 @@
+#include "engine/world/SpriteRenderer.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/world/WorldPainter.hpp"
+
+namespace engine::world {
+
+void SpriteRenderer::draw(WorldPainter& painter) const {
+    if (color.a <= 0) {
+        return;
+    }
+    const WorldPose pose = WorldPose::of(gameObject());
+    render::ImageDraw image;
+    image.sprite = sprite;
+    image.color = color;
+    image.cornerRadius = cornerRadius * painter.unitsPerWorldUnit() *
+                         std::min(std::abs(pose.scale.x), std::abs(pose.scale.y));
+    image.preserveAspect = preserveAspect;
+    image.flipX = flipX != (pose.scale.x < 0);
+    image.flipY = flipY != (pose.scale.y < 0);
+    render::DrawCommand command;
+    command.rect = painter.rectAt(pose.position, Vec2::scale(size, pose.scale));
+    command.rotation = WorldPainter::screenRotation(pose.rotation);
+    command.what = std::move(image);
+    painter.add(sortingOrder, pose.z, std::move(command));
+}
+
+} // namespace engine::world

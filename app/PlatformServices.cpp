@@ -7,6 +7,7 @@
 #include "platform/EspeakTextToSpeech.hpp"
 #include "platform/HouseAdsSdk.hpp"
 #include "platform/HttpRemoteConfigClient.hpp"
+#include "platform/PictureDownloader.hpp"
 #include "platform/Reachability.hpp"
 #include "platform/Settings.hpp"
 #include "platform/UrlOpener.hpp"
@@ -37,6 +38,8 @@ PlatformServices::PlatformServices(engine::Engine& engine, const Options& option
     engine_.services().set<platform::ShareSheet>(std::make_shared<platform::DesktopShareSheet>(
         engine_.paths().persistentData() / "share", engine_.log()));
     engine_.services().set(std::make_shared<platform::UrlOpener>(engine_.log(), options.headless));
+    engine_.services().set(std::make_shared<platform::PictureDownloader>(
+        engine_.paths().temporaryCache() / "pictures"));
     ads_ = &services::installHouseAds(engine_, settings);
 }
 
@@ -47,6 +50,9 @@ void PlatformServices::poll() {
     }
     if (auto* speech = engine_.services().get<platform::TextToSpeech>()) {
         speech->poll();
+    }
+    if (auto* pictures = engine_.services().get<platform::PictureDownloader>()) {
+        pictures->poll();
     }
 }
 

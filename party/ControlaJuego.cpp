@@ -116,6 +116,7 @@ void ControlaJuego::readCrossPromotion() {
     services::RemoteConfigMain* holder = services::RemoteConfigMain::instance.get();
     item = holder ? promo::CrossPromoItem::fromJson(holder->moreGames, engine().log())
                   : promo::CrossPromoItem{};
+    crossPromotionRead_ = true;
 }
 
 // --- the catalogue

@@ -5,6 +5,7 @@
 #include "engine/math/Color.hpp"
 #include "party/ItemCategoria.hpp"
 #include "promo/CrossPromoItem.hpp"
+#include "promo/FuenteCrossPromo.hpp"
 #include "shell/SonidosGenerales.hpp"
 #include "shell/VozPregunta.hpp"
 
@@ -27,7 +28,8 @@ namespace party {
 // and owns the voice. One per run.
 class ControlaJuego : public engine::ComponentOf<ControlaJuego>,
                       public shell::SonidosGenerales,
-                      public shell::VozPregunta {
+                      public shell::VozPregunta,
+                      public promo::FuenteCrossPromo {
 public:
     bool activarTextoHablado = false;
     std::int32_t indexIdioma = 0;
@@ -138,6 +140,11 @@ public:
     void colourStars(int stars, engine::ui::Image* star1, engine::ui::Image* star2,
                      engine::ui::Image* star3) const;
 
+    // The parsed remote list, once it has been read.
+    const promo::CrossPromoItem* listaCrossPromo() const override {
+        return crossPromotionRead_ ? &item : nullptr;
+    }
+
 private:
     friend class CategoriaCableada;
 
@@ -149,6 +156,8 @@ private:
     // The button's counter "passed/count" and its bar.
     void showProgress(const ItemCategoria& record, int count) const;
     int questionCount(std::size_t index) const;
+
+    bool crossPromotionRead_ = false;
 };
 
 } // namespace party

@@ -16,6 +16,7 @@ bool globalInitOk = false;
 struct Transfer {
     std::string body;
     std::string etag;
+    std::string lastModified;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     const std::atomic<bool>* cancel = nullptr;
@@ -55,9 +56,13 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     auto* transfer = static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
     if (startsWithNoCase(line, "HTTP/")) {
-        transfer->etag.clear(); // a new response (after a redirect) starts its own headers
+        // A new response (after a redirect) starts its own headers.
+        transfer->etag.clear();
+        transfer->lastModified.clear();
     } else if (startsWithNoCase(line, "etag:")) {
         transfer->etag = trimmed(line.substr(5));
+    } else if (startsWithNoCase(line, "last-modified:")) {
+        transfer->lastModified = trimmed(line.substr(14));
     }
     return size * count;
 }
@@ -105,9 +110,17 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
     transfer.cancel = cancel;
     char errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, ListDeleter> headers;
+    auto addHeader = [&headers](const std::string& header) {
+        if (curl_slist* list = curl_slist_append(headers.get(), header.c_str())) {
+            (void)headers.release();
+            headers.reset(list);
+        }
+    };
     if (!request.ifNoneMatch.empty()) {
-        std::string header = "If-None-Match: " + request.ifNoneMatch;
-        headers.reset(curl_slist_append(nullptr, header.c_str()));
+        addHeader("If-None-Match: " + request.ifNoneMatch);
+    }
+    if (!request.ifModifiedSince.empty()) {
+        addHeader("If-Modified-Since: " + request.ifModifiedSince);
     }
     const long timeoutMs = static_cast<long>(std::max<long long>(1, request.timeout.count()));
 
@@ -156,6 +169,7 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
     response.answered = true;
     response.body = std::move(transfer.body);
     response.etag = std::move(transfer.etag);
+    response.lastModified = std::move(transfer.lastModified);
     return response;
 }
 

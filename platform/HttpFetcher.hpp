@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string ifNoneMatch;
     std::chrono::milliseconds timeout{5000};
     std::size_t maxBodyBytes = 1024 * 1024;
+    // The Last-Modified of that copy, for servers that give no ETag.
+    std::string ifModifiedSince;
 };
 
 struct HttpResponse {
@@ -21,6 +23,7 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string etag;
+    std::string lastModified;
     // Why no whole answer arrived.
     std::string error;
 };

@@ -143,7 +143,7 @@ void HttpRemoteConfigClient::startFetch(TaskSource<> source,
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;
     fetchInFlight_ = source;
-    HttpRequest request{url_, fetched_ ? fetched_->etag : std::string(), timeout_, maxBytes_};
+    HttpRequest request{url_, fetched_ ? fetched_->etag : std::string(), timeout_, maxBytes_, {}};
     worker_.post([this, request] {
         Download answer = download(request);
         mainThread_.post(

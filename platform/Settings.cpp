@@ -157,6 +157,7 @@ Settings Settings::load(const std::filesystem::path& file, engine::Log& log) {
     read.table("adUnits", settings.adUnits);
     read.table("testAdUnits", settings.testAdUnits);
     read.address("analyticsEndpoint", settings.analyticsEndpoint, true);
+    read.text("installedAppPackage", settings.installedAppPackage, false);
     read.reportUnknown();
     return settings;
 }

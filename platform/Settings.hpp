@@ -36,6 +36,8 @@ struct Settings {
                                                       {"rewarded", "house-rewarded-test"}};
     // Where analytics events are uploaded; empty: they stay in the data folder.
     std::string analyticsEndpoint;
+    // The installed app a launch button opens; the placeholder names no app.
+    std::string installedAppPackage = "<App Package Name>";
 
     static Settings load(const std::filesystem::path& file, engine::Log& log);
 };

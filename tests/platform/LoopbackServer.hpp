@@ -20,11 +20,14 @@ struct Reply {
     Mode mode = Mode::Whole;
     // Sent as Location, for redirects.
     std::string location;
+    // Sent as Last-Modified; a request whose If-Modified-Since equals it gets 304.
+    std::string lastModified;
 
     Reply withStatus(int s) const { return with(&Reply::status, s); }
     Reply withETag(std::string e) const { return with(&Reply::etag, std::move(e)); }
     Reply as(Mode m) const { return with(&Reply::mode, m); }
     Reply redirectingTo(std::string l) const { return with(&Reply::location, std::move(l)); }
+    Reply withLastModified(std::string l) const { return with(&Reply::lastModified, std::move(l)); }
 
 private:
     template <class Field, class Value>
@@ -45,11 +48,11 @@ inline Reply reply(std::string body) {
 // until release() (the destructor calls it) or five seconds, so that stopping never waits long.
 class LoopbackServer {
 public:
-    LoopbackServer() {
-        server_.Get("/config.json",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        answer(request, response);
-                    });
+    // Answers GET `path`.
+    explicit LoopbackServer(std::string path = "/config.json") : path_(std::move(path)) {
+        server_.Get(path_, [this](const httplib::Request& request, httplib::Response& response) {
+            answer(request, response);
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -65,7 +68,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const { return port_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + path_; }
 
     void serve(Reply reply) {
         std::lock_guard lock(mutex_);
@@ -84,6 +87,11 @@ public:
         std::lock_guard lock(mutex_);
         return ifNoneMatch_;
     }
+    // The If-Modified-Since header of every request so far ("" when absent).
+    std::vector<std::string> modifiedSinceRequests() {
+        std::lock_guard lock(mutex_);
+        return ifModifiedSince_;
+    }
 
 private:
     void answer(const httplib::Request& request, httplib::Response& response) {
@@ -91,12 +99,15 @@ private:
         {
             std::unique_lock lock(mutex_);
             ifNoneMatch_.push_back(request.get_header_value("If-None-Match"));
+            ifModifiedSince_.push_back(request.get_header_value("If-Modified-Since"));
             reply = reply_;
             if (reply.mode == Reply::Mode::Hang) {
                 wake_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; });
             }
         }
-        if (!reply.etag.empty() && request.get_header_value("If-None-Match") == reply.etag) {
+        if ((!reply.etag.empty() && request.get_header_value("If-None-Match") == reply.etag) ||
+            (!reply.lastModified.empty() &&
+             request.get_header_value("If-Modified-Since") == reply.lastModified)) {
             response.status = 304;
             return;
         }
@@ -106,6 +117,9 @@ private:
         }
         if (!reply.location.empty()) {
             response.set_header("Location", reply.location);
+        }
+        if (!reply.lastModified.empty()) {
+            response.set_header("Last-Modified", reply.lastModified);
         }
         const std::string body = reply.body;
         switch (reply.mode) {
@@ -137,6 +151,7 @@ private:
         }
     }
 
+    std::string path_;
     httplib::Server server_;
     int port_ = -1;
     std::mutex mutex_;
@@ -144,6 +159,7 @@ private:
     bool released_ = false;
     Reply reply_;
     std::vector<std::string> ifNoneMatch_;
+    std::vector<std::string> ifModifiedSince_;
     std::thread thread_;
 };
 

@@ -91,7 +91,7 @@ int GeometryBatch::drawPieces(SDL_Renderer* renderer, Vec2 shift, std::uint8_t a
 }
 
 bool GeometryBatch::copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source,
-                               RectF target, std::uint8_t alpha) const {
+                               RectF target, std::uint8_t alpha, SDL_RendererFlip flip) const {
     const SDL_FRect dst{target.x, target.y, target.w, target.h};
     const SDL_FPoint centre{pivot_.x - target.x, pivot_.y - target.y};
     const bool tinted = texture == texture_;
@@ -100,7 +100,7 @@ bool GeometryBatch::copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, SDL
     }
     SDL_SetTextureAlphaMod(texture, alpha);
     const bool done =
-        SDL_RenderCopyExF(renderer, texture, &source, &dst, degrees_, &centre, SDL_FLIP_NONE) == 0;
+        SDL_RenderCopyExF(renderer, texture, &source, &dst, degrees_, &centre, flip) == 0;
     // Textures are shared between commands: leave them unmodulated.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -174,11 +174,18 @@ int GeometryBatch::end(SDL_Renderer* renderer) {
         int width = 0;
         int height = 0;
         SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-        const SDL_Rect source{static_cast<int>(std::lround(firstUv_.x * width)),
-                              static_cast<int>(std::lround(firstUv_.y * height)),
-                              std::max(1, static_cast<int>(std::lround(firstUv_.w * width))),
-                              std::max(1, static_cast<int>(std::lround(firstUv_.h * height)))};
-        if (copyTurned(renderer, texture_, source, firstDst_, color_.a)) {
+        // A mirrored piece has its texture span the other way round.
+        const RectF uv{std::min(firstUv_.x, firstUv_.x + firstUv_.w),
+                       std::min(firstUv_.y, firstUv_.y + firstUv_.h), std::abs(firstUv_.w),
+                       std::abs(firstUv_.h)};
+        const int flip =
+            (firstUv_.w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (firstUv_.h < 0 ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Rect source{static_cast<int>(std::lround(uv.x * width)),
+                              static_cast<int>(std::lround(uv.y * height)),
+                              std::max(1, static_cast<int>(std::lround(uv.w * width))),
+                              std::max(1, static_cast<int>(std::lround(uv.h * height)))};
+        if (copyTurned(renderer, texture_, source, firstDst_, color_.a,
+                       static_cast<SDL_RendererFlip>(flip))) {
             return 1;
         }
     }

@@ -37,7 +37,7 @@ private:
 
     int drawPieces(SDL_Renderer* renderer, Vec2 shift, std::uint8_t alpha);
     bool copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Rect source, RectF target,
-                    std::uint8_t alpha) const;
+                    std::uint8_t alpha, SDL_RendererFlip flip = SDL_FLIP_NONE) const;
     int drawThroughScratch(SDL_Renderer* renderer);
     void turnVertices();
     void setBlending(SDL_Renderer* renderer, bool textured, SDL_BlendMode mode) const;

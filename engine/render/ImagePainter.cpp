@@ -102,6 +102,20 @@ Polygon corners(RectF r) {
     return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
 }
 
+// Each piece goes to the mirrored place and shows its texture the other way round.
+void mirror(std::vector<Patch>& patches, RectF drawn, bool acrossX, bool acrossY) {
+    for (Patch& p : patches) {
+        if (acrossX) {
+            p.dst.x = drawn.x + (drawn.x + drawn.w) - (p.dst.x + p.dst.w);
+            p.uv = {p.uv.x + p.uv.w, p.uv.y, -p.uv.w, p.uv.h};
+        }
+        if (acrossY) {
+            p.dst.y = drawn.y + (drawn.y + drawn.h) - (p.dst.y + p.dst.h);
+            p.uv = {p.uv.x, p.uv.y + p.uv.h, p.uv.w, -p.uv.h};
+        }
+    }
+}
+
 SDL_Color toSdl(Color c) {
     return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
 }
@@ -163,6 +177,9 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
     }
     if (patches.empty()) {
         patches.push_back({drawn, {0, 0, 1, 1}, false});
+    }
+    if (sprite && (image.flipX || image.flipY)) {
+        mirror(patches, drawn, image.flipX, image.flipY);
     }
 
     batch.begin(texture, toSdl(image.color), rect.centre(), degrees);

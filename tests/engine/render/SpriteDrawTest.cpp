@@ -88,6 +88,33 @@ TEST_F(SpriteDrawTest, SpriteIsStretchedOverItsRect) {
     EXPECT_EQ(frame.inkCount({100, 100, 200, 200}, kWhite, false), 0);
 }
 
+TEST_F(SpriteDrawTest, FlipsMirrorThePictureStraightAndTurned) {
+    struct Case {
+        bool x, y;
+        float degrees;
+        Rgb topLeft, topRight, bottomLeft;
+    } cases[] = {
+        {true, false, 0, kGreen, kRed, kYellow},
+        {false, true, 0, kBlue, kYellow, kRed},
+        {true, true, 0, kYellow, kBlue, kGreen},
+        // Half a turn of a picture mirrored both ways shows it as it was.
+        {true, true, 180, kRed, kGreen, kBlue},
+        {true, false, 180, kBlue, kYellow, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + std::to_string(c.y) + " " + std::to_string(c.degrees));
+        ImageDraw flipped = sprite("quarters");
+        flipped.flipX = c.x;
+        flipped.flipY = c.y;
+        DrawCommand command = image({200, 200, 400, 400}, flipped);
+        command.rotation = c.degrees;
+        const Frame frame = drawOne(command);
+        EXPECT_TRUE(near(frame.at(120, 120), c.topLeft)) << frame.at(120, 120);
+        EXPECT_TRUE(near(frame.at(280, 120), c.topRight)) << frame.at(280, 120);
+        EXPECT_TRUE(near(frame.at(120, 280), c.bottomLeft)) << frame.at(120, 280);
+    }
+}
+
 TEST_F(SpriteDrawTest, TintMultipliesColourAndAlpha) {
     ImageDraw tinted = sprite("quarters");
     tinted.color = Color{1, 0.5f, 1, 0.5f};

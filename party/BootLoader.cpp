@@ -9,8 +9,8 @@ namespace party {
 namespace {
 
 constexpr const char* kConnectionCheck = "Empieza";
-// A manager whose check never shows up must not hold the start for good.
-constexpr double kGiveUpSeconds = 4;
+// Whatever the network does, the party scene is built while the logo's five seconds last.
+constexpr double kLongestBootSeconds = 4;
 
 } // namespace
 
@@ -22,11 +22,15 @@ void BootLoader::update() {
     if (startedAt_ < 0) {
         startedAt_ = now;
     }
-    if (!connectionChecked()) {
-        if (now - startedAt_ >= kGiveUpSeconds + esperaMaxima) {
+    const bool checked = connectionChecked();
+    if (now - startedAt_ >= kLongestBootSeconds) {
+        if (!checked) {
             engine().log().warning("boot: the ad manager never checked the connection");
-            leave();
         }
+        leave();
+        return;
+    }
+    if (!checked) {
         return;
     }
     if (checkedAt_ < 0) {

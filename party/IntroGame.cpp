@@ -2,8 +2,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
+#include "party/LogoShownAt.hpp"
 #include "party/ObjectParts.hpp"
 #include "services/AdmobZorvik.hpp"
+
+#include <algorithm>
 
 namespace party {
 
@@ -65,11 +68,17 @@ void IntroGame::start() {
     parts::setShown(objetoIdiomasPrimeraVez, false);
     parts::setShown(objetoCargandoInicial, false);
     parts::setShown(objetoLogoIntroInicial, true);
+    // A logo already up since the boot scene has been seen for part of its time.
+    double logoLeft = kLogoSeconds;
+    if (const auto* shown = parts::of<LogoShownAt>(objetoLogoIntroInicial)) {
+        logoLeft =
+            std::clamp(kLogoSeconds - (engine().time().time - shown->since), 0.0, kLogoSeconds);
+    }
     const int accepted = policy();
     if (accepted == kPolicyPending) {
-        invoke("CargaIdiomasPrimeraVez", kLogoSeconds);
+        invoke("CargaIdiomasPrimeraVez", logoLeft);
     } else if (accepted == kPolicyAccepted) {
-        invoke("CargandoElementosMenuPrincipal", kLogoSeconds);
+        invoke("CargandoElementosMenuPrincipal", logoLeft);
     }
 }
 

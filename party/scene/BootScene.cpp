@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/BootLoader.hpp"
+#include "party/InitialPreferences.hpp"
+#include "party/LogoShownAt.hpp"
 #include "party/PartyContent.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "services/AdmobZorvik.hpp"
@@ -11,6 +13,8 @@
 namespace party {
 
 void buildBootScene(engine::Engine& e) {
+    // First, so that the very first frame is in the device's language on a fresh install.
+    e.createObject("InitialPreferences").addComponent<InitialPreferences>();
     PartyContent content = PartyContent::load(e.resources(), e.log());
     engine::GameObject& remote = e.createObject("RemoteConfig");
     remote.setTag("REMOTE_CONFIG");
@@ -19,8 +23,12 @@ void buildBootScene(engine::Engine& e) {
     ads.setTag(services::AdmobZorvik::kTag);
     ads.addComponent<services::AdmobZorvik>();
 
-    engine::GameObject& canvas = engine::ui::createCanvas(e, "Canvas");
-    scene::buildLogo(e, content, canvas);
+    // The one logo of the start-up: it stays over the party scene while that is built and until
+    // the party scene's start-up takes it away.
+    engine::GameObject& canvas =
+        engine::ui::createCanvas(e, scene::kBootLogoCanvas, scene::kBootLogoSortingOrder);
+    e.dontDestroyOnLoad(canvas);
+    scene::buildLogo(e, content, canvas).addComponent<LogoShownAt>();
     e.createObject("BootLoader").addComponent<BootLoader>();
 }
 

@@ -96,14 +96,19 @@ GameObject& buildLogo(engine::Engine& e, const PartyContent& content, GameObject
 void buildIntro(Context& c, GameObject& policyOpener) {
     GameObject& controller = c.engine.createObject(IntroGame::kObjectName);
     auto& intro = controller.addComponent<IntroGame>();
-    if (c.engine.find(kVisitedMarker)) {
-        controller.addComponent<IntroShortcut>();
-    } else {
+    const bool firstVisit = !c.engine.find(kVisitedMarker);
+    if (firstVisit) {
         c.engine.dontDestroyOnLoad(c.engine.createObject(kVisitedMarker));
+    } else {
+        controller.addComponent<IntroShortcut>();
     }
     GameObject& layer = engine::ui::createUiObject(c.engine, "IntroLayer", c.canvas);
     engine::ui::stretch(layer);
-    intro.objetoLogoIntroInicial = buildLogo(c.engine, c.content, layer);
+    // After the boot scene its logo is still on screen: the same logo goes on, never a second.
+    GameObject* bootCanvas = firstVisit ? c.engine.find(kBootLogoCanvas) : nullptr;
+    GameObject* bootLogo =
+        bootCanvas && bootCanvas->childCount() > 0 ? &bootCanvas->child(0) : nullptr;
+    intro.objetoLogoIntroInicial = bootLogo ? *bootLogo : buildLogo(c.engine, c.content, layer);
     intro.objetoCargandoInicial = buildLoading(c, layer);
     intro.objetoIdiomasPrimeraVez = buildLanguagePanel(c, layer, intro);
     intro.objetosIntro = {layer};

@@ -55,6 +55,9 @@ void buildBackKey(Context& c);
 engine::GameObject& buildPolicy(Context& c, idioma& chooser);
 // The object the rewarded video's reward is handed to (objetoRecompensaVideo).
 void buildRewardUnlock(Context& c);
+// The boot scene's canvas for the logo, over the party scene's canvas until the logo goes.
+inline constexpr const char* kBootLogoCanvas = "BootLogoCanvas";
+inline constexpr int kBootLogoSortingOrder = 100;
 // The logo page of the start-up, full screen under `parent`.
 engine::GameObject& buildLogo(engine::Engine& e, const PartyContent& content,
                               engine::GameObject& parent);

@@ -2,6 +2,7 @@
 
 #include "ballgame/Names.hpp"
 #include "ballgame/SceneParts.hpp"
+#include "ballgame/iconBall.hpp"
 #include "ballgame/settingEnJuego.hpp"
 #include "engine/Engine.hpp"
 
@@ -59,7 +60,7 @@ void ballsGenerator::awake() {
     scalaBola = {tamanoBolaFinal, tamanoBolaFinal, 1};
     for (const Object& ball : ballsArray) {
         if (ball) {
-            ball->transform().localScale = scalaBola;
+            iconBall::resize(*ball, tamanoBolaFinal, tamanoBolaFinal);
         }
     }
     if (!source) {

@@ -124,7 +124,7 @@ void ControlaJuego::readCrossPromotion() {
 void ControlaJuego::ConfiguraPreguntas() {
     parts::setShown(objetoJuegoInicio, true);
     parts::setShown(objetoJuegoCategoria, false);
-    parts::setText(marcadorCantCategor, std::to_string(categoriaDatos.size()));
+    showCompletedCount(0);
 
     engine::GameObject* buttonTemplate = prefabBotonCategoria.get();
     engine::GameObject* panelTemplate = prefabJuegoPop.get();
@@ -155,6 +155,12 @@ void ControlaJuego::ConfiguraPreguntas() {
     ActualizaMarcadorBoton();
 }
 
+// Progress towards the goal, "1/8": how many are completed out of how many there are.
+void ControlaJuego::showCompletedCount(std::int32_t completed) {
+    parts::setText(marcadorCantCategor,
+                   std::to_string(completed) + "/" + std::to_string(categoriaDatos.size()));
+}
+
 void ControlaJuego::ActualizaNumeroTotalCategorias() {
     engine::Prefs& prefs = engine().prefs();
     valorNumeroDeCategoriasCompletedas = 0;
@@ -165,6 +171,7 @@ void ControlaJuego::ActualizaNumeroTotalCategorias() {
         }
     }
     prefs.setInt(keyNumeroDeCategoriasCompletadas, valorNumeroDeCategoriasCompletedas);
+    showCompletedCount(valorNumeroDeCategoriasCompletedas);
     float fill = categoriaDatos.empty()
                      ? 0.0f
                      : static_cast<float>(valorNumeroDeCategoriasCompletedas) * 100.0f /

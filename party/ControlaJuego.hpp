@@ -146,6 +146,7 @@ public:
     }
 
 private:
+    void showCompletedCount(std::int32_t completed);
     friend class CategoriaCableada;
 
     bool isInstance() const { return instance.get() == this; }

@@ -36,7 +36,7 @@ struct PartySceneConfig {
     std::array<RatingRange, 4> ratingRanges{{{5, 25}, {25, 50}, {50, 75}, {75, 96}}};
     // Match percentage for one, two, three stars.
     std::array<int, 3> starThresholds{40, 60, 80};
-    float tiempoLoad = 1.0f;
+    float tiempoLoad = 0.35f;
     float SegundosEfecto = 0.8f;
     float categoryListY = 0;
     float languageListY = 0;

@@ -126,7 +126,7 @@ Menu buildMenu(engine::Engine& e, GameObject& canvas, const CardTexts& texts) {
                                   "cardmatch/play", style::kPlay, style::kPlayInk);
     shape(play).at({0.5f, 0.5f}, {0, -280}, {640, 170});
     GameObject& exit = pillButton(e, "botonSalirMenuPrincipal", root, texts.label("exit"),
-                                  "cardmatch/close", Color::hex(0x6D5BD0), style::kWhite);
+                                  "cardmatch/close", style::kExitMenu, style::kWhite);
     shape(exit).at({0.5f, 0.5f}, {0, -480}, {640, 140});
 
     // Well clear of the ad banner along the bottom edge.
@@ -143,7 +143,7 @@ Menu buildMenu(engine::Engine& e, GameObject& canvas, const CardTexts& texts) {
     record.minSize = 30;
     shape(record.gameObject()).stretch({300, 0, 40, 0});
     GameObject& reset =
-        roundButton(e, "BotonReiniciarScore", root, "cardmatch/reset", Color::hex(0x6D5BD0));
+        roundButton(e, "BotonReiniciarScore", root, "cardmatch/reset", style::kExitMenu);
     shape(reset).at({0.5f, 0}, {300, style::kBottomRow}, {120, 120});
 
     return {&root, &play, &exit, &reset, &record.gameObject()};
@@ -200,7 +200,7 @@ EndPanel buildEndPanel(engine::Engine& e, GameObject& canvas, const EndPanelName
     GameObject& ribbon = panel(e, "Cinta", sheet, lost ? style::kLost : style::kWon, 85);
     shape(ribbon).at({0.5f, 1}, {0, 70}, {760, 170}).pivot({0.5f, 0.5f});
     auto& title = label(e, "CintaTitulo", ribbon, texts.label(lost ? "lost" : "won"), 76,
-                        style::kWhite, true);
+                        lost ? style::kWhite : style::kWonInk, true);
     title.outline = Color::hex(0x000000, 0.18f);
     stretch(title.gameObject());
     GameObject& face = picture(e, "Emoji", sheet, lost ? "cardmatch/sad" : "cardmatch/party");

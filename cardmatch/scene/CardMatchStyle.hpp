@@ -30,14 +30,17 @@ inline const Color kHighlight = Color::hex(0xFFD23F);
 // Type and actions.
 inline const Color kWhite = Color::white();
 inline const Color kInk = Color::hex(0x2B1B5A);
-inline const Color kMuted = Color::hex(0x7A6FA6);
+inline const Color kMuted = Color::hex(0x645A8F);
 inline const Color kLavender = Color::hex(0xCFC3FF);
 inline const Color kPlay = Color::hex(0xFFC83D);
 inline const Color kPlayInk = Color::hex(0x4A2C00);
 inline const Color kHome = Color::hex(0x2EC4B6);
 inline const Color kExit = Color::hex(0xFF5C6C);
-inline const Color kLost = Color::hex(0xFF5C6C);
+// The menu's exit and record-reset buttons.
+inline const Color kExitMenu = Color::hex(0x6D5BD0);
+inline const Color kLost = Color::hex(0xD0354A);
 inline const Color kWon = Color::hex(0xFFB020);
+inline const Color kWonInk = Color::hex(0x4A2C00);
 inline const Color kClockError = Color::hex(0xFF6B6B);
 inline const Color kHeartBroken = Color::hex(0x2A1B4D, 0.55f);
 

@@ -86,11 +86,15 @@ GameObject& buildProgress(Context& c, GameObject& card, ModificaBotonCategoria& 
     return progress;
 }
 
-// Dimmed, with a lock on the icon and a "Locked" pill where the progress would be.
+// A shaded icon with a lock beside it and a "Locked" pill where the progress would be; the
+// title and the explanation stay as readable as on an open card.
 GameObject& buildLockedLook(Context& c, GameObject& card) {
-    GameObject& locked =
-        w::panel(c.engine, "Locked", card, engine::Color{0.08f, 0.04f, 0.2f, 0.5f}, 48);
+    GameObject& locked = engine::ui::createUiObject(c.engine, "Locked", card);
     engine::ui::stretch(locked);
+    GameObject& shade =
+        w::disc(c.engine, "LockedShade", locked, engine::Color{0.08f, 0.04f, 0.2f, 0.55f}, 210);
+    shape(shade).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -34);
+    shade.getComponent<engine::ui::Image>()->raycastTarget = false;
     GameObject& badge = w::disc(c.engine, "LockBadge", locked, style::kCard, 120);
     shape(badge).anchor({1, 1}).pivot({1, 1}).position(-24, -24);
     GameObject& lock = w::picture(c.engine, "LockIcon", badge, "lock");

@@ -94,13 +94,13 @@ void buildProgressCard(Context& c, GameObject& menu) {
                          {44, style::kWhite, true, engine::ui::TextAlignment::MiddleLeft});
     shape(label.gameObject()).at({0, 1}, {164, -36}, {690, 96}).pivot({0, 1});
     GameObject& bar = engine::ui::createUiObject(c.engine, "CompletedBar", card);
-    shape(bar).at({0, 0}, {44, 50}, {600, 48}).pivot({0, 0});
+    shape(bar).at({0, 0}, {44, 50}, {556, 48}).pivot({0, 0});
     c.game.objetoFillTotalCategorias =
         w::progressBar(c.engine, "CompletedTrack", bar, style::kGlass, style::kAccent, 48);
     engine::ui::stretch(*bar.findChild("CompletedTrack"));
-    // The goal at the end of the bar: a chequered flag and the number of categories.
+    // The goal at the end of the bar: a chequered flag and the progress towards it ("1/8").
     GameObject& goal = w::panel(c.engine, "CategoryGoal", card, style::kAccent, 42);
-    shape(goal).anchor({1, 0}).pivot({1, 0}).size(170, 84).position(-44, 32);
+    shape(goal).anchor({1, 0}).pivot({1, 0}).size(236, 84).position(-44, 32);
     GameObject& flag = w::picture(c.engine, "GoalFlag", goal, "goal");
     shape(flag).at({0, 0.5f}, {18, 0}, {58, 58}).pivot({0, 0.5f});
     engine::ui::Text& count =

@@ -77,32 +77,42 @@ void buildHeader(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
     round.estrellaPanel3 = stars[2];
 }
 
+// The wait between two questions: the question card stays, empty for a moment, with three dots
+// bouncing in turn where the question will be.
 void buildLoading(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
-    GameObject& loading = engine::ui::createUiObject(c.engine, "Loading", panel);
-    shape(loading).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
-    GameObject& glass = w::picture(c.engine, "LoadingIcon", loading, "loading");
-    shape(glass).at({0.5f, 0.5f}, {0, 120}, {200, 200});
-    AnimationClip rock;
-    rock.loop = true;
-    rock.rotation({{0, -14}, {0.5f, 14}, {1.0f, -14}}, engine::ui::AnimInterpolation::Smooth,
-                  "LoadingIcon");
-    loading.addComponent<engine::ui::Animation>().addClip("Rock", clipOf(std::move(rock)));
-    engine::ui::Text& label = w::localisedText(c.engine, "LoadingLabel", loading, c.text("loading"),
-                                               {56, style::kWhite, true});
-    shape(label.gameObject()).at({0.5f, 0.5f}, {0, -60}, {800, 100});
+    GameObject& loading = w::panel(c.engine, "Loading", panel, style::kCard, style::kCardRadius);
+    shape(loading).stretch({36, kHeaderHeight, 36, style::kBannerRoom + 24});
+    GameObject& dots = engine::ui::createUiObject(c.engine, "LoadingDots", loading);
+    shape(dots).at({0.5f, 0.5f}, {0, 80}, {200, 60});
+    AnimationClip bounce;
+    bounce.loop = true;
+    constexpr float kBeat = 0.15f;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "LoadingDot" + std::to_string(i + 1);
+        GameObject& dot = w::disc(c.engine, name, dots, style::kLavender, 40);
+        shape(dot).position(static_cast<float>(i - 1) * 64, 0);
+        const float at = static_cast<float>(i) * kBeat;
+        bounce.scale({{0, 0.7f},
+                      {at + 0.001f, 0.7f},
+                      {at + kBeat, 1.15f},
+                      {at + 2 * kBeat, 0.7f},
+                      {6 * kBeat, 0.7f}},
+                     engine::ui::AnimInterpolation::Smooth, "LoadingDots/" + name);
+    }
+    loading.addComponent<engine::ui::Animation>().addClip("Bounce", clipOf(std::move(bounce)));
     round.objetoLoadingGame = loading;
 }
 
 void buildFinishBand(Context& c, GameObject& card, ControladorJuegoVerdades& round) {
     GameObject& band = w::panel(c.engine, "FinishBand", card, style::kSoftInk, 44);
-    shape(band).at({0.5f, 1}, {0, -24}, {892, 400}).pivot({0.5f, 1});
+    shape(band).at({0.5f, 1}, {0, -24}, {892, 340}).pivot({0.5f, 1});
     round.objetoMarcoCat = band;
     GameObject& trophy = w::picture(c.engine, "FinishTrophy", band, "trophy");
-    shape(trophy).at({0.5f, 1}, {0, -34}, {210, 210}).pivot({0.5f, 1});
+    shape(trophy).at({0.5f, 1}, {0, -26}, {180, 180}).pivot({0.5f, 1});
     engine::ui::Text& category =
         w::localisedText(c.engine, "FinishCategory", band, {}, {62, style::kWhite, true});
     category.outline = style::kShade;
-    shape(category.gameObject()).at({0.5f, 0}, {0, 30}, {820, 110}).pivot({0.5f, 0});
+    shape(category.gameObject()).at({0.5f, 0}, {0, 24}, {820, 106}).pivot({0.5f, 0});
     round.objetoCatPanGan = category.gameObject();
 }
 
@@ -115,16 +125,18 @@ void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
     engine::ui::Text& title =
         w::localisedText(c.engine, "FinishTitle", card, c.text("finishedTitle"),
                          {style::kTitleSize, style::kInk, true});
-    shape(title.gameObject()).at({0.5f, 1}, {0, -450}, {880, 120}).pivot({0.5f, 1});
+    // From the top down: band, title, line, rate, stars; the buttons along the bottom keep clear
+    // of the stars on every screen.
+    shape(title.gameObject()).at({0.5f, 1}, {0, -385}, {880, 110}).pivot({0.5f, 1});
     engine::ui::Text& rate =
         w::localisedText(c.engine, "FinishText", card, c.text("finishedText"), {46, style::kMuted});
-    shape(rate.gameObject()).at({0.5f, 1}, {0, -575}, {860, 80}).pivot({0.5f, 1});
+    shape(rate.gameObject()).at({0.5f, 1}, {0, -500}, {860, 70}).pivot({0.5f, 1});
     engine::ui::Text& percent =
-        w::text(c.engine, "FinishPercent", card, "0,00%", {150, style::kRare, true});
-    shape(percent.gameObject()).at({0.5f, 1}, {0, -650}, {880, 190}).pivot({0.5f, 1});
+        w::text(c.engine, "FinishPercent", card, "0,00%", {140, style::kRare, true});
+    shape(percent.gameObject()).at({0.5f, 1}, {0, -570}, {880, 180}).pivot({0.5f, 1});
     round.objetoCoinPanGan = percent.gameObject();
-    auto stars = w::starRow(c.engine, "FinishStars", card, 140, 26, c.content.scene.starUnearned);
-    shape(*stars[0]->parent()).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -860);
+    auto stars = w::starRow(c.engine, "FinishStars", card, 130, 26, c.content.scene.starUnearned);
+    shape(*stars[0]->parent()).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -765);
     round.estrellaGan1 = stars[0];
     round.estrellaGan2 = stars[1];
     round.estrellaGan3 = stars[2];

@@ -26,9 +26,9 @@ inline const Color kLavender = Color::hex(0xCFC3FF);
 // Actions.
 inline const Color kAccent = Color::hex(0xFFC83D);
 inline const Color kAccentInk = Color::hex(0x3A2600);
-inline const Color kYes = Color::hex(0x16A34A);
+inline const Color kYes = Color::hex(0x12843C);
 inline const Color kNo = Color::hex(0xE11D48);
-inline const Color kMatch = Color::hex(0x16A34A);
+inline const Color kMatch = Color::hex(0x12843C);
 inline const Color kRare = Color::hex(0x7C3AED);
 inline const Color kGold = Color::hex(0xFFC83D);
 inline const Color kGoldPale = Color::hex(0xFFF6D6);

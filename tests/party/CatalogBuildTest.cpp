@@ -12,7 +12,7 @@ using party::BOTON_ES;
 
 TEST_F(CatalogTest, FreshInstallShowsEmptyProgressAndUnlocksTheStartCategories) {
     build(8, [](ControlaJuego& c) { c.categoriaDatos[5].empiezaDesbloqueado = true; });
-    EXPECT_EQ(textOf(*count), "8");
+    EXPECT_EQ(textOf(*count), "0/8");
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         int n = questionsOf(static_cast<int>(i));
@@ -70,6 +70,8 @@ TEST_F(CatalogTest, CompletedBarCountsCompletedCategories) {
     build(8);
     EXPECT_FLOAT_EQ(fillOf(*totalFill), 0.125f);
     EXPECT_EQ(prefs().getInt("CATEGORIAS_COMPLETADAS"), 1);
+    // The menu shows the progress towards the goal, not the goal alone.
+    EXPECT_EQ(textOf(*count), "1/8");
 
     prefs().setInt(keyOf(6) + "_COMPLETADO", 1);
     prefs().setInt(keyOf(4) + "_COMPLETADO", 2); // only 1 counts
@@ -79,6 +81,7 @@ TEST_F(CatalogTest, CompletedBarCountsCompletedCategories) {
     controller->ActualizaNumeroTotalCategorias();
     EXPECT_FLOAT_EQ(fillOf(*totalFill), 0.25f);
     EXPECT_EQ(controller->valorNumeroDeCategoriasCompletedas, 2);
+    EXPECT_EQ(textOf(*count), "2/8");
     EXPECT_EQ(prefs().getInt("CATEGORIAS_COMPLETADAS"), 2);
 }
 

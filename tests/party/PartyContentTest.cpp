@@ -48,7 +48,7 @@ TEST(PartyContent, ShippedContentReadsWithoutAWarning) {
     EXPECT_FALSE(naughty.unlocked);
     EXPECT_EQ(naughty.sprite, "cat_cochinadas");
     EXPECT_EQ(naughty.title[1], "Naughty");
-    EXPECT_EQ(naughty.color, engine::Color::hex(0xE84A7F));
+    EXPECT_EQ(naughty.color, engine::Color::hex(0xC8406D));
     EXPECT_EQ(content.categories[7].categoria, party::TIPO_CATEGORIA::VACACIONES);
     EXPECT_EQ(content.answers.noNoMatch[1], "Really? You're the exception!");
     EXPECT_EQ(content.text("play", q.log)[3], "Spielen");

@@ -68,7 +68,7 @@ TEST(PartyScene, BuildsEveryCategoryFromTheShippedContent) {
     EXPECT_EQ(t->prefs().getInt("CAT_GENERAL", 0), 1);
     EXPECT_FALSE(t->prefs().has("CAT_COCHINADAS"));
     EXPECT_EQ(game->keyNumeroDeCategoriasCompletadas, "CATEGORIAS_COMPLETADAS");
-    EXPECT_EQ(game->marcadorCantCategor->getComponent<engine::ui::Text>()->text, "8");
+    EXPECT_EQ(game->marcadorCantCategor->getComponent<engine::ui::Text>()->text, "0/8");
     // The scene's own content, wiring, sounds and pictures are complete; what the services say
     // about the network is theirs.
     for (const std::string& line : warnings(t->log())) {

@@ -23,5 +23,9 @@ inline std::string presentaEstrellas(const std::string& base) {
 inline std::string completado(const std::string& base) {
     return base + "_COMPLETADO";
 }
+// The latest answer of every question, one mark each (RoundAnswers).
+inline std::string respuestas(const std::string& base) {
+    return base + "_RESPUESTAS";
+}
 
 } // namespace party::claves

@@ -8,6 +8,7 @@
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/AnswerMessages.hpp"
 #include "party/AnswerSounds.hpp"
+#include "party/ClavesCategoria.hpp"
 #include "party/ConfiguraPregunta.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ModificadorPregunta.hpp"
@@ -335,9 +336,7 @@ void ControladorJuegoVerdades::evaluate(bool pressedYes) {
         setShown(bars->fillNo, !pressedYes);
     }
     answers_.record(answered, matched);
-    if (!KeyTituloCategoria.empty()) {
-        prefs.setString(RoundAnswers::keyFor(KeyTituloCategoria), answers_.marks());
-    }
+    storeAnswers();
     countMatches();
     ActualizaCoincidencia();
     playMatchSound(matched);
@@ -377,14 +376,20 @@ float ControladorJuegoVerdades::matchPercentage() const {
 
 void ControladorJuegoVerdades::loadAnswers() {
     engine::Prefs& prefs = engine().prefs();
-    const std::string key = RoundAnswers::keyFor(KeyTituloCategoria);
+    const std::string key = claves::respuestas(KeyTituloCategoria);
     std::optional<std::string> stored;
     if (!KeyTituloCategoria.empty() && prefs.has(key)) {
         stored = prefs.getString(key);
     }
     answers_ = RoundAnswers::from(stored, questionCount(), numeroDePreguntaActiva, valorCoincideSi);
-    if (!stored && !KeyTituloCategoria.empty()) {
-        prefs.setString(key, answers_.marks());
+    if (!stored) {
+        storeAnswers();
+    }
+}
+
+void ControladorJuegoVerdades::storeAnswers() {
+    if (!KeyTituloCategoria.empty()) {
+        engine().prefs().setString(claves::respuestas(KeyTituloCategoria), answers_.marks());
     }
 }
 
@@ -529,9 +534,7 @@ void ControladorJuegoVerdades::ReactivandoJuego() {
     valorCoincideSi = 0;
     store(prefs, keyValorCoincideSi, 0);
     answers_.clear();
-    if (!KeyTituloCategoria.empty()) {
-        prefs.setString(RoundAnswers::keyFor(KeyTituloCategoria), answers_.marks());
-    }
+    storeAnswers();
     indiceCoincidenciaCartegoria = 0;
     store(prefs, keyIndiceCategoria, 0.0f);
     valorEstrellas = 0;

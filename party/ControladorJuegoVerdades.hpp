@@ -158,6 +158,7 @@ private:
     float matchPercentage() const;
     int questionCount() const;
     void loadAnswers();
+    void storeAnswers();
     // Recounts the matches from the latest answers of the questions passed, storing a change.
     void countMatches();
 

@@ -4,10 +4,6 @@
 
 namespace party {
 
-std::string RoundAnswers::keyFor(std::string_view categoryKey) {
-    return std::string(categoryKey) + "_RESPUESTAS";
-}
-
 RoundAnswers RoundAnswers::from(const std::optional<std::string>& stored, int questions, int passed,
                                 int legacyMatches) {
     RoundAnswers answers;

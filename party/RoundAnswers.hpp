@@ -15,9 +15,6 @@ public:
     static constexpr char kNotMatched = '0';
     static constexpr char kUnanswered = '-';
 
-    // The stored key beside the category's other keys.
-    static std::string keyFor(std::string_view categoryKey);
-
     // From the stored marks, cut or padded to `questions`, unknown marks read as unanswered.
     // Without stored marks (progress kept before they existed), `legacyMatches` of the first
     // `passed` questions count as matched and the others as not, so the count carries over.

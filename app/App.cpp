@@ -5,6 +5,7 @@
 #include "app/PlatformServices.hpp"
 #include "app/Presentation.hpp"
 #include "app/ScriptDriver.hpp"
+#include "app/WorldGalleryScene.hpp"
 #include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
@@ -44,6 +45,7 @@ void addDeviceInfo(engine::Engine& engine, const Options& options) {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene("demo", buildDemoScene);
     engine.registerScene("gallery", buildGalleryScene);
+    engine.registerScene("world", buildWorldGalleryScene);
     engine.registerScene("cardmatch", PairFlip::buildCardMatchScene);
     engine.registerScene("party", party::buildPartyScene);
     engine.registerScene("boot", party::buildBootScene);

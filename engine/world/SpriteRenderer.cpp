@@ -3,6 +3,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/world/WorldPainter.hpp"
 
+#include <cmath>
+
 namespace engine::world {
 
 void SpriteRenderer::draw(WorldPainter& painter) const {
@@ -20,7 +22,10 @@ void SpriteRenderer::draw(WorldPainter& painter) const {
     image.flipY = flipY != (pose.scale.y < 0);
     render::DrawCommand command;
     command.rect = painter.rectAt(pose.position, Vec2::scale(size, pose.scale));
-    command.rotation = WorldPainter::screenRotation(pose.rotation);
+    // A plain disc looks the same at any angle: drawn unturned it is cheaper and crisper.
+    const bool disc = sprite.empty() && std::abs(command.rect.w - command.rect.h) < 0.5f &&
+                      2 * image.cornerRadius >= command.rect.w - 0.5f;
+    command.rotation = disc ? 0 : WorldPainter::screenRotation(pose.rotation);
     command.what = std::move(image);
     painter.add(sortingOrder, pose.z, std::move(command));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/RemoteConfigDocument.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -21,9 +22,18 @@ std::int64_t millisecondsOf(WallClock::time_point when) {
 }
 
 WallClock::time_point timeOf(const Json& value) {
-    auto ms = value.is_number_integer() ? value.get<std::int64_t>() : 0;
-    return WallClock::time_point(
-        std::chrono::duration_cast<WallClock::duration>(std::chrono::milliseconds(ms)));
+    // A file from outside can hold any number; the clock's own range bounds it.
+    using Ms = std::chrono::milliseconds;
+    const std::int64_t most = std::chrono::duration_cast<Ms>(WallClock::duration::max()).count();
+    std::int64_t ms = 0;
+    if (value.is_number_unsigned()) {
+        ms = value.get<std::uint64_t>() > static_cast<std::uint64_t>(most)
+                 ? most
+                 : static_cast<std::int64_t>(value.get<std::uint64_t>());
+    } else if (value.is_number_integer()) {
+        ms = std::clamp(value.get<std::int64_t>(), -most, most);
+    }
+    return WallClock::time_point(std::chrono::duration_cast<WallClock::duration>(Ms(ms)));
 }
 
 std::optional<Json> readJson(const std::filesystem::path& file, bool& present) {

@@ -1,5 +1,6 @@
 #include "platform/RemoteConfigValues.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -48,6 +49,9 @@ double outOfRange(std::string_view number) {
         if (parsed.ec == std::errc::result_out_of_range) {
             return limit(negative, !negativeExponent); // an exponent beyond any mantissa
         }
+        // Past this every value is infinite or zero, and the digit count below cannot overflow.
+        constexpr long long kExponentBound = 1'000'000;
+        exponent = std::clamp(exponent, -kExponentBound, kExponentBound);
         number = number.substr(0, e);
     }
     std::size_t point = number.find('.');

@@ -9,6 +9,10 @@
 #include "services/AtrasVirtual.hpp"
 #include "services/ClaveCompartida.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace services {
 
 namespace {
@@ -193,7 +197,10 @@ void AdmobZorvik::ShowInterstitial() {
     }
     const bool loaded = interstitial_Ad && interstitial_Ad->isLoaded();
     if (activarContador) {
-        if (++contadorAnuncios >= frecuenciaAnuncios) {
+        if (contadorAnuncios < std::numeric_limits<std::int32_t>::max()) {
+            ++contadorAnuncios;
+        }
+        if (contadorAnuncios >= frecuenciaAnuncios) {
             if (loaded) {
                 interstitial_Ad->show();
                 RequestInterstitial();
@@ -359,8 +366,11 @@ void AdmobZorvik::RequestRewardedVideo() {
 
 void AdmobZorvik::HandleUserEarnedReward(VideoState& video) {
     // The interstitial that the very next counted request would show comes two requests later.
-    if (contadorAnuncios == frecuenciaAnuncios - 1) {
-        contadorAnuncios -= 2;
+    // In 64 bits: the frequency comes from the remote document and may be the smallest int.
+    const std::int64_t count = contadorAnuncios;
+    if (count == static_cast<std::int64_t>(frecuenciaAnuncios) - 1) {
+        contadorAnuncios = static_cast<std::int32_t>(
+            std::max<std::int64_t>(count - 2, std::numeric_limits<std::int32_t>::min()));
     }
     RecompensaDeVideo();
     video.backPressed = true;

@@ -36,6 +36,9 @@ TEST(RemoteConfigValuesTest, TextsReadAsNumbersOnlyWhenTheyAreWholeNumbers) {
         {"0.0001e-400", 0, true},
         {"123456789e400", inf, true},
         {"1e99999999999999999999", inf, true},
+        {"53E9223372036854775807", inf, true},
+        {"-53E9223372036854775807", -inf, true},
+        {"0.05E-9223372036854775808", 0, true},
         {"true", 0, false},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 #include "tests/services/AdsFixture.hpp"
 
+#include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -110,6 +112,30 @@ TEST_F(AdsFrequencyTest, AFrequencyOfZeroOrOneShowsOnEveryCountedRequest) {
         EXPECT_TRUE(countedRequest(ads));
         EXPECT_TRUE(countedRequest(ads));
     }
+}
+
+TEST_F(AdsFrequencyTest, FrequenciesAndCountsAtTheEndsOfTheRangeNeitherOverflowNorSkipAnAd) {
+    AdmobZorvik& ads = allowedManager();
+    const int lowest = std::numeric_limits<std::int32_t>::min();
+    const int highest = std::numeric_limits<std::int32_t>::max();
+    ads.frecuenciaAnuncios = lowest;
+    ads.ShowRewardVideoVirtual();
+    lastRewarded().watchToEnd();
+    frames();
+    EXPECT_TRUE(countedRequest(ads));
+
+    // A reward just before the due request at the bottom of the range saturates the count.
+    ads.frecuenciaAnuncios = lowest + 1;
+    ads.contadorAnuncios = lowest;
+    ads.ShowRewardVideoVirtual();
+    lastRewarded().watchToEnd();
+    frames();
+    EXPECT_EQ(ads.contadorAnuncios, lowest);
+
+    ads.frecuenciaAnuncios = highest;
+    ads.contadorAnuncios = highest - 1;
+    EXPECT_TRUE(countedRequest(ads));
+    EXPECT_EQ(ads.contadorAnuncios, 0);
 }
 
 TEST_F(AdsFrequencyTest, VerPublicidadPicksTheKindOfAdAndThreeDoesNothing) {

@@ -1,5 +1,7 @@
 #include "engine/Log.hpp"
 
+#include "engine/Limits.hpp"
+
 #include <algorithm>
 #include <iostream>
 
@@ -17,7 +19,31 @@ std::string_view Log::levelName(LogLevel level) {
     return "info";
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+std::string Log::oneLine(std::string_view text) {
+    const std::size_t kept = limits::cutBytes(text, limits::kLogLineBytes);
+    std::string line;
+    line.reserve(kept + 32);
+    for (char c : text.substr(0, kept)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+            continue;
+        }
+        // Outside text must not start a line of its own in the log.
+        static constexpr char hex[] = "0123456789abcdef";
+        line += byte == '\n'   ? std::string("\\n")
+                : byte == '\r' ? std::string("\\r")
+                               : std::string{'\\', 'x', hex[byte >> 4], hex[byte & 0xf]};
+    }
+    if (kept < text.size()) {
+        line += " [" + std::to_string(text.size() - kept) + " more bytes cut]";
+    }
+    return line;
+}
+
+void Log::write(LogLevel level, std::string_view raw) {
+    const std::string escaped = oneLine(raw);
+    const std::string_view text = escaped;
     if (echo_) {
         std::cerr << levelName(level) << ": " << text << '\n';
     }

@@ -44,6 +44,8 @@ public:
     }
 
     static std::string_view levelName(LogLevel level);
+    // `text` as one line of the log: control characters escaped, cut at the line limit.
+    static std::string oneLine(std::string_view text);
 
 private:
     bool echo_ = true;

@@ -1,5 +1,7 @@
 #include "engine/Resources.hpp"
 
+#include "engine/Limits.hpp"
+
 #include <fstream>
 #include <sstream>
 
@@ -62,7 +64,8 @@ Resources::locate(std::string_view name, std::initializer_list<std::string_view>
 
 std::optional<std::string> Resources::text(std::string_view name) const {
     auto file = locate(name);
-    if (!file) {
+    std::error_code ec;
+    if (!file || std::filesystem::file_size(*file, ec) > limits::kTextFileBytes || ec) {
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);

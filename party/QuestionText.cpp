@@ -1,15 +1,19 @@
 #include "party/QuestionText.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/Log.hpp"
+
+#include <algorithm>
 
 namespace party {
 
 namespace {
 
-std::vector<std::string> splitAt(std::string_view text, std::string_view separators) {
+std::vector<std::string> splitAt(std::string_view text, std::string_view separators,
+                                 std::size_t most) {
     std::vector<std::string> pieces;
     std::size_t begin = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
+    for (std::size_t i = 0; i <= text.size() && pieces.size() < most; ++i) {
         if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
             pieces.emplace_back(text.substr(begin, i - begin));
             begin = i + 1;
@@ -18,25 +22,25 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
     return pieces;
 }
 
-// Code points, counted by the bytes that start one.
-std::size_t utf8Length(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) {
-            ++n;
-        }
+// The most characters of any of the seven texts.
+std::size_t longestText(const ItemPregunta& q) {
+    std::size_t most = 0;
+    for (const std::string* text :
+         {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances, &q.preguntaAleman,
+          &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues}) {
+        most = std::max(most, engine::limits::countChars(*text));
     }
-    return n;
+    return most;
 }
 
 } // namespace
 
 std::vector<std::string> QuestionText::splitRecords(std::string_view text) {
-    return splitAt(text, "\t\n");
+    return splitAt(text, "\t\n", kMaxRecords + 1);
 }
 
 std::vector<std::string> QuestionText::splitFields(std::string_view record) {
-    return splitAt(record, "|");
+    return splitAt(record, "|", kFields + 1);
 }
 
 bool QuestionText::isRatingWord(std::string_view word) {
@@ -78,7 +82,7 @@ bool QuestionText::isComplete(const ItemPregunta& q) {
     for (const std::string* text :
          {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances, &q.preguntaAleman,
           &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues}) {
-        if (text->empty() || utf8Length(*text) > kMaxTextChars) {
+        if (text->empty() || engine::limits::countChars(*text) > kMaxTextChars) {
             return false;
         }
     }
@@ -88,10 +92,10 @@ bool QuestionText::isComplete(const ItemPregunta& q) {
 std::vector<ItemPregunta> QuestionText::parseQuietly(const std::vector<std::string>& records,
                                                      std::size_t& skipped) {
     std::vector<ItemPregunta> questions;
-    questions.reserve(records.size());
-    skipped = 0;
-    for (const std::string& record : records) {
-        std::optional<ItemPregunta> q = parseRecord(record);
+    questions.reserve(std::min(records.size(), kMaxRecords));
+    skipped = records.size() > kMaxRecords ? 1 : 0;
+    for (std::size_t n = 0; n < records.size() && n < kMaxRecords; ++n) {
+        std::optional<ItemPregunta> q = parseRecord(records[n]);
         if (q && isComplete(*q)) {
             questions.push_back(std::move(*q));
         } else {
@@ -104,13 +108,23 @@ std::vector<ItemPregunta> QuestionText::parseQuietly(const std::vector<std::stri
 std::vector<ItemPregunta> QuestionText::parse(const std::vector<std::string>& records,
                                               std::string_view source, engine::Log& log) {
     std::vector<ItemPregunta> questions;
-    questions.reserve(records.size());
-    for (std::size_t n = 0; n < records.size(); ++n) {
+    questions.reserve(std::min(records.size(), kMaxRecords));
+    if (records.size() > kMaxRecords) {
+        log.warning(std::string(source) + ": more than " + std::to_string(kMaxRecords) +
+                    " records; only the first " + std::to_string(kMaxRecords) + " are read");
+    }
+    for (std::size_t n = 0; n < records.size() && n < kMaxRecords; ++n) {
         std::optional<ItemPregunta> q = parseRecord(records[n]);
         if (!q) {
             log.warning(std::string(source) + ": record " + std::to_string(n + 1) + " has " +
                         std::to_string(records[n].empty() ? 0 : splitFields(records[n]).size()) +
                         " fields instead of 9 and was skipped");
+            continue;
+        }
+        if (const std::size_t chars = longestText(*q); chars > kMaxTextChars) {
+            log.warning(std::string(source) + ": record " + std::to_string(n + 1) +
+                        " has a text of " + std::to_string(chars) + " characters, more than " +
+                        std::to_string(kMaxTextChars) + ", and was skipped");
             continue;
         }
         questions.push_back(std::move(*q));

@@ -21,7 +21,10 @@ public:
     static constexpr std::size_t kFields = 9;
     // Longest question text in characters; a longer one cannot be shown or spoken sensibly.
     static constexpr std::size_t kMaxTextChars = 500;
+    // Most records of one category read from a text; the rest is left out.
+    static constexpr std::size_t kMaxRecords = 2000;
 
+    // At most one record more than `kMaxRecords`, which tells that there were more.
     static std::vector<std::string> splitRecords(std::string_view text);
     static std::vector<std::string> splitFields(std::string_view record);
     // "UNO", "DOS", "TRES", "CUATRO" exactly; anything else is UNO.
@@ -40,7 +43,9 @@ public:
                                                   std::size_t& skipped);
 
     // Questions of the records in order. A record with fewer than nine fields (an empty one
-    // included) is skipped with a warning naming `source` and the record's number (1-based).
+    // included), or with a text longer than `kMaxTextChars`, is skipped with a warning naming
+    // `source` and the record's number (1-based); records past `kMaxRecords` are left out with
+    // one warning.
     static std::vector<ItemPregunta> parse(const std::vector<std::string>& records,
                                            std::string_view source, engine::Log& log);
 };

@@ -1,6 +1,7 @@
 #include "platform/EspeakTextToSpeech.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/Limits.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/SpeechWorker.hpp"
@@ -21,6 +22,19 @@ bool blank(std::string_view text) {
 }
 
 } // namespace
+
+std::string_view EspeakTextToSpeech::spokenPart(std::string_view text) {
+    const std::size_t bytes = engine::limits::prefixBytes(text, engine::limits::kSpeechChars);
+    if (bytes == text.size()) {
+        return text;
+    }
+    engine_.log().warning("speech: a text of " + std::to_string(engine::limits::countChars(text)) +
+                          " characters is spoken only up to " +
+                          std::to_string(engine::limits::kSpeechChars));
+    // Ends on a word when there is one to end on.
+    const std::size_t space = text.substr(0, bytes).find_last_of(' ');
+    return text.substr(0, space != std::string_view::npos && space > 0 ? space : bytes);
+}
 
 EspeakTextToSpeech::EspeakTextToSpeech(engine::Engine& engine, std::filesystem::path dataFolder)
     : engine_(engine), voices_(std::vector<SpeechVoice>{}) {
@@ -78,6 +92,7 @@ void EspeakTextToSpeech::speak(std::string_view text, float volume, float rate, 
     if (!worker_ || voice_.empty() || blank(text)) {
         return;
     }
+    text = spokenPart(text);
     engine_.log().info("speech (" + locale_ + "): " + std::string(text));
     worker_->submit(SpeechRequest{std::string(text), voice_, SpeechProsody::from(rate, pitch),
                                   engine::audio::unitVolume(volume)});

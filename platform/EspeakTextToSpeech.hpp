@@ -52,6 +52,8 @@ public:
     const std::string& voice() const { return voice_; }
 
 private:
+    // The part of `text` that is spoken: no more than the speech limit.
+    std::string_view spokenPart(std::string_view text);
     struct ReadyClip {
         engine::audio::ClipPtr clip;
         float volume;

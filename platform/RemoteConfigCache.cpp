@@ -36,10 +36,14 @@ WallClock::time_point timeOf(const Json& value) {
     return WallClock::time_point(std::chrono::duration_cast<WallClock::duration>(Ms(ms)));
 }
 
+// Our own files, written from documents of at most the largest size the settings allow.
+constexpr std::uintmax_t kMaxFileBytes = 130u * 1024 * 1024;
+
 std::optional<Json> readJson(const std::filesystem::path& file, bool& present) {
     std::ifstream in(file, std::ios::binary);
     present = static_cast<bool>(in);
-    if (!present) {
+    std::error_code ec;
+    if (!present || std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) {
         return std::nullopt;
     }
     std::ostringstream text;

@@ -49,11 +49,24 @@ std::optional<RemoteValues> RemoteConfigDocument::parseValues(const nlohmann::js
         error = "\"values\" is not an object";
         return std::nullopt;
     }
+    if (values.size() > kMaxKeys) {
+        error = "more than " + std::to_string(kMaxKeys) + " values";
+        return std::nullopt;
+    }
     RemoteValues parsed;
     for (const auto& [key, value] : values.items()) {
-        std::optional<std::string> text = textOf(value);
         if (key.empty()) {
             error = "a key is empty";
+            return std::nullopt;
+        }
+        if (key.size() > kMaxKeyBytes) {
+            error = "a key is longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+            return std::nullopt;
+        }
+        std::optional<std::string> text = textOf(value);
+        if (text && text->size() > kMaxValueBytes) {
+            error = "the value of \"" + key + "\" is longer than " +
+                    std::to_string(kMaxValueBytes) + " bytes";
             return std::nullopt;
         }
         if (!text) {

@@ -14,6 +14,11 @@ namespace platform {
 // "values" is refused whole, so that no half of it is ever applied.
 class RemoteConfigDocument {
 public:
+    // A document past any of these is refused whole.
+    static constexpr std::size_t kMaxKeys = 256;
+    static constexpr std::size_t kMaxKeyBytes = 256;
+    static constexpr std::size_t kMaxValueBytes = 512 * 1024;
+
     // The values, each as text; nullopt with `error` saying why when the text is no such document.
     static std::optional<RemoteValues> parse(std::string_view text, std::string& error);
     static std::optional<RemoteValues> parseValues(const nlohmann::json& values,

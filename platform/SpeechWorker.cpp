@@ -1,9 +1,19 @@
 #include "platform/SpeechWorker.hpp"
 
+#include "engine/Limits.hpp"
+
+#include <algorithm>
 #include <future>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+constexpr std::size_t kMostSamples =
+    engine::limits::kClipSeconds * static_cast<std::size_t>(EspeakLibrary::kSampleRate);
+
+} // namespace
 
 SpeechWorker::SpeechWorker(std::unique_ptr<EspeakLibrary> library, std::filesystem::path dataFolder)
     : library_(std::move(library)), dataFolder_(std::move(dataFolder)) {
@@ -108,8 +118,12 @@ SpeechOutcome SpeechWorker::synthesise(const Job& job) {
             if (!wanted(job.generation)) {
                 return false;
             }
-            outcome.samples.insert(outcome.samples.end(), samples.begin(), samples.end());
-            return true;
+            // A clip longer than the limit is not worth its memory: the rest is not spoken.
+            const std::size_t room = kMostSamples - std::min(kMostSamples, outcome.samples.size());
+            const std::size_t taken = std::min(room, samples.size());
+            outcome.samples.insert(outcome.samples.end(), samples.begin(),
+                                   samples.begin() + static_cast<std::ptrdiff_t>(taken));
+            return taken == samples.size();
         });
     if (result == EspeakLibrary::Synthesis::CutShort) {
         ++cutShort_;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/Log.hpp"
 #include "engine/audio/AudioClips.hpp"
 
@@ -19,6 +20,13 @@ ClipPtr AudioClip::fromPcm(std::string name, std::vector<std::int16_t> interleav
     }
     interleaved.resize(interleaved.size() -
                        interleaved.size() % static_cast<std::size_t>(channels));
+    const std::size_t most = limits::kClipSeconds * static_cast<std::size_t>(sampleRate) *
+                             static_cast<std::size_t>(channels);
+    if (interleaved.size() > most) {
+        log.warning("audio: clip " + name + " is longer than " +
+                    std::to_string(limits::kClipSeconds) + " s and is cut there");
+        interleaved.resize(most);
+    }
     return std::make_shared<const AudioClip>(Key{}, std::move(name), std::move(interleaved),
                                              channels, sampleRate);
 }

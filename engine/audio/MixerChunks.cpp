@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 
 #include <SDL_mixer.h>
+#include <limits>
 #include <memory>
 
 namespace engine::audio {
@@ -40,8 +41,13 @@ bool MixerChunks::convert(const AudioClip& clip, std::vector<Uint8>& bytes) cons
         return false;
     }
     const auto& samples = clip.samples();
-    if (SDL_AudioStreamPut(stream.get(), samples.data(),
-                           static_cast<int>(samples.size() * sizeof(std::int16_t))) < 0 ||
+    // SDL takes the length as an int: a longer clip would wrap around and overrun its buffer.
+    const std::size_t length = samples.size() * sizeof(std::int16_t);
+    if (length > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        SDL_SetError("the clip is too long to convert");
+        return false;
+    }
+    if (SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(length)) < 0 ||
         SDL_AudioStreamFlush(stream.get()) < 0) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "engine/render/TextRenderer.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/render/TextComposer.hpp"
 #include "engine/render/Utf8.hpp"
 
@@ -53,7 +54,12 @@ void TextRenderer::setRenderer(SDL_Renderer* renderer) {
 TextKey TextRenderer::keyFor(const TextDraw& text, float boxWidth, float boxHeight,
                              float scale) const {
     TextKey key;
-    key.text = text.text;
+    // A longer text covers every box and costs seconds to lay out.
+    const std::size_t shown = limits::prefixBytes(text.text, limits::kRenderedTextChars);
+    key.text = text.text.substr(0, shown);
+    if (shown < text.text.size()) {
+        key.text += "\u2026";
+    }
     key.pixelSize = pixels(text.fontSize, scale);
     key.bold = text.bold;
     key.wrap = text.wrap;

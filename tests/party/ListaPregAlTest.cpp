@@ -114,6 +114,36 @@ TEST_F(ListaPregAlTest, ShortAndEmptyRecordsAreSkippedWithAWarningAndTheRestLoad
     EXPECT_TRUE(t->logHas("TXTs/05_MIEDOS: record 5 has 0 fields"));
 }
 
+TEST_F(ListaPregAlTest, OverlongQuestionsAndRecordsPastTheLimitAreLeftOutWithAWarning) {
+    // A question of 200 KB once reached speech and the screen whole.
+    const std::string longQuestion = "8|" + std::string(200 * 1024, 'x') + "|EN|DOS|FR|DE|ZH|IT|PT";
+    const std::string justRight = "9|" + std::string(500, 'x') + "|EN|DOS|FR|DE|ZH|IT|PT";
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + longQuestion + "\n" + justRight);
+    auto& l = loader();
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 2u);
+    EXPECT_EQ((*l.preguntasNuevas)[1].idPregunta, "9");
+    EXPECT_TRUE(t->logHas("record 2 has a text of 204800 characters, more than 500"));
+
+    auto& h = holder();
+    h.p_General = kLine7 + "\n" + longQuestion;
+    l.SetUpQuestionsRemote();
+    ASSERT_EQ(l.preguntasNuevas->size(), 1u);
+    EXPECT_EQ((*l.preguntasNuevas)[0].idPregunta, "7");
+
+    std::string many;
+    for (int i = 0; i < 100'000; ++i) {
+        many += kLine7 + "\n";
+    }
+    h.p_General = many;
+    l.SetUpQuestionsRemote();
+    EXPECT_EQ(l.preguntasNuevas->size(), party::QuestionText::kMaxRecords);
+    writeResource("TXTs/01_TEM_GEN", many);
+    l.SetUpQuestionsLocal();
+    EXPECT_EQ(l.preguntasNuevas->size(), party::QuestionText::kMaxRecords);
+    EXPECT_TRUE(t->logHas("more than 2000 records; only the first 2000 are read"));
+}
+
 TEST_F(ListaPregAlTest, ALoadRefillsTheSameListObject) {
     writeResource("TXTs/01_TEM_GEN", kLine7);
     auto& l = loader();

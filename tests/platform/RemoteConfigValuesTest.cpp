@@ -91,7 +91,18 @@ TEST(RemoteConfigDocumentTest, DocumentsWithAnythingWrongAreRefusedWhole) {
         const char* text;
         const char* error;
     };
+    const std::string longValue =
+        R"({"values": {"p_General": ")" + std::string(512 * 1024 + 1, 'x') + R"("}})";
+    const std::string longKey = R"({"values": {")" + std::string(257, 'k') + R"(": "x"}})";
+    std::string manyKeys = R"({"values": {"k0": 0)";
+    for (int i = 1; i <= 256; ++i) {
+        manyKeys += ", \"k" + std::to_string(i) + "\": 0";
+    }
+    manyKeys += "}}";
     const Case cases[] = {
+        {longValue.c_str(), "\"p_General\" is longer than 524288 bytes"},
+        {longKey.c_str(), "a key is longer than 256 bytes"},
+        {manyKeys.c_str(), "more than 256 values"},
         {"", "not valid JSON"},
         {R"({"values": {"a": "x")", "not valid JSON"},
         {"[1]", "not a JSON object"},

@@ -1,3 +1,4 @@
+#include "engine/Limits.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
 #include "tests/platform/TextToSpeechTestSupport.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -169,6 +170,16 @@ TEST_F(TextToSpeechEspeakTest, PollNeverWaitsForSynthesis) {
     }));
     EXPECT_GT(polls, 2);
     EXPECT_GT(lastClipSeconds(), 60.0);
+}
+
+TEST_F(TextToSpeechEspeakTest, AnOverlongTextIsSpokenOnlyUpToTheLimit) {
+    ASSERT_TRUE(tts->initialise("en-US"));
+    // The 200 KB question that once made a clip of gigabytes.
+    tts->speak("Have you ever " + tts_test::longEnglish(2500));
+    ASSERT_TRUE(pollUntilPlayed(1));
+    EXPECT_LE(lastClipSeconds(), static_cast<double>(engine::limits::kClipSeconds));
+    EXPECT_GT(lastClipSeconds(), 30.0);
+    EXPECT_TRUE(t.logHas("is spoken only up to 2000"));
 }
 
 TEST_F(TextToSpeechEspeakTest, StopDuringSynthesisEndsAtOnceAndNothingOfItIsHeardLater) {

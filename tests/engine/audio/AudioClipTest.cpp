@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -103,6 +104,16 @@ TEST_F(AudioClipTest, PcmClipDropsAHalfFrameAtTheEnd) {
     EXPECT_EQ(clip->frames(), 2u);
     EXPECT_EQ(clip->samples().size(), 4u);
     EXPECT_DOUBLE_EQ(clip->length(), 0.2);
+}
+
+TEST_F(AudioClipTest, PcmClipIsCutAtTheClipLimit) {
+    const int rate = 100;
+    const std::size_t most = engine::limits::kClipSeconds * rate;
+    auto clip = AudioClip::fromPcm("long", std::vector<std::int16_t>(2 * (most + 7)), 2, rate,
+                                   engine().log());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), most);
+    EXPECT_EQ(t.logCount("clip long is longer than"), 1u);
 }
 
 TEST_F(AudioClipTest, PreloadAllDecodesEverySoundOfTheFolder) {

@@ -1,3 +1,4 @@
+#include "engine/Limits.hpp"
 #include "engine/render/TextClusters.hpp"
 #include "engine/render/TextRenderer.hpp"
 #include "tests/engine/render/RenderTestSupport.hpp"
@@ -139,6 +140,27 @@ TEST_F(TextDrawTest, ControlCharactersDrawNoBoxes) {
     EXPECT_EQ(width("a\x01\x7F"
                     "b"),
               width("ab"));
+}
+
+TEST_F(TextDrawTest, AnOverlongTextIsSetOnlyUpToTheLimit) {
+    TextRenderer& setter = renderer->text();
+    // One line, no wrapping: the characters set are the ones in the runs.
+    auto setChars = [&](const std::string& s) {
+        std::size_t chars = 0;
+        for (const TextLine& line : setter.layout(words(s, 10), 0, 0, 0.1f).lines) {
+            for (const TextRun& run : line.runs) {
+                chars += engine::limits::countChars(run.text);
+            }
+        }
+        return chars;
+    };
+    EXPECT_EQ(setChars(std::string(1'000'000, 'a')), engine::limits::kRenderedTextChars + 1);
+    EXPECT_EQ(setChars(std::string(100, 'a')), 100u);
+    std::string chinese;
+    for (int i = 0; i < 3000; ++i) {
+        chinese += "\u4f60";
+    }
+    EXPECT_EQ(setChars(chinese), engine::limits::kRenderedTextChars + 1);
 }
 
 TEST_F(TextDrawTest, FontSizeIsSetAtOutputPixels) {

@@ -5,6 +5,7 @@
 #include "app/PlatformServices.hpp"
 #include "app/Presentation.hpp"
 #include "app/ScriptDriver.hpp"
+#include "app/StopSignals.hpp"
 #include "app/WorldGalleryScene.hpp"
 #include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
@@ -21,6 +22,8 @@ namespace app {
 namespace {
 
 constexpr const char* kDefaultScene = "boot";
+// As sysexits names an internal software error.
+constexpr int kUncaughtExceptionStatus = 70;
 
 engine::EngineConfig engineConfig(const Options& options) {
     engine::EngineConfig config;
@@ -51,7 +54,14 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("boot", party::buildBootScene);
 }
 
+namespace {
+
+int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script);
+
+} // namespace
+
 int run(const Options& options) {
+    const StopSignals stopSignals;
     std::optional<DriverScript> script;
     if (!options.scriptFile.empty()) {
         script = DriverScript::load(options.scriptFile);
@@ -63,6 +73,19 @@ int run(const Options& options) {
     }
 
     engine::Engine engine(engineConfig(options));
+    try {
+        return runGame(engine, options, std::move(script));
+    } catch (const std::exception& e) {
+        engine.log().error(std::string("partygame stopped by an uncaught exception: ") + e.what());
+    } catch (...) {
+        engine.log().error("partygame stopped by an uncaught exception of unknown type");
+    }
+    return kUncaughtExceptionStatus;
+}
+
+namespace {
+
+int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script) {
     addDeviceInfo(engine, options);
     std::unique_ptr<Presentation> presentation = Presentation::create(engine, options);
     if (!presentation) {
@@ -93,7 +116,7 @@ int run(const Options& options) {
 
     engine::Clock clock(options.headless);
     bool driving = driver != nullptr;
-    while (!engine.quitRequested()) {
+    while (!engine.quitRequested() && StopSignals::caught() == 0) {
         presentation->pumpEvents();
         platformServices.poll();
         if (driving && !driver->beforeFrame()) {
@@ -109,6 +132,11 @@ int run(const Options& options) {
         }
     }
     engine.applicationQuit();
+    if (const int signal = StopSignals::caught(); signal != 0) {
+        engine.log().info(std::string("partygame stopped by ") + StopSignals::name(signal) +
+                          " after " + std::to_string(engine.time().frameCount) + " frames");
+        return 128 + signal;
+    }
     engine.log().info("partygame stopped after " + std::to_string(engine.time().frameCount) +
                       " frames");
     if (driver && driver->failed()) {
@@ -117,5 +145,7 @@ int run(const Options& options) {
     }
     return 0;
 }
+
+} // namespace
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/DriverScript.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,11 +44,10 @@ std::string trim(const std::string& s) {
     return s.substr(begin, end - begin + 1);
 }
 
-bool isNumber(const std::string& s, bool whole, bool signedOk = false) {
-    double value = 0;
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    return ec == std::errc() && ptr == end && (signedOk || value >= 0) &&
+bool isNumber(const std::string& s, bool whole, double most, bool signedOk = false) {
+    const std::optional<double> value = DriverScript::number(s);
+    return value && std::isfinite(*value) && std::fabs(*value) <= most &&
+           (signedOk || *value >= 0) &&
            (!whole || s.find_first_not_of("0123456789") == std::string::npos);
 }
 
@@ -56,7 +56,7 @@ bool areNumbers(const std::string& argument, std::size_t count) {
     std::string piece;
     std::size_t found = 0;
     while (in >> piece) {
-        if (!isNumber(piece, false)) {
+        if (!isNumber(piece, false, DriverScript::kMostCoordinate)) {
             return false;
         }
         ++found;
@@ -71,11 +71,19 @@ std::string checkArgument(Needs needs, const std::string& argument) {
     case Needs::Text:
         return argument.empty() ? "needs an argument" : "";
     case Needs::Number:
-        return isNumber(argument, false) ? "" : "needs a number of seconds";
+        return isNumber(argument, false, DriverScript::kMostSeconds)
+                   ? ""
+                   : "needs a number of seconds up to " +
+                         std::to_string(DriverScript::kMostSeconds);
     case Needs::Count:
-        return isNumber(argument, true) ? "" : "needs a whole number";
+        return isNumber(argument, true, DriverScript::kMostFrames)
+                   ? ""
+                   : "needs a whole number up to " + std::to_string(DriverScript::kMostFrames);
     case Needs::Signed:
-        return isNumber(argument, false, true) ? "" : "needs a number";
+        return isNumber(argument, false, DriverScript::kMostWheel, true)
+                   ? ""
+                   : "needs a number between -" + std::to_string(DriverScript::kMostWheel) +
+                         " and " + std::to_string(DriverScript::kMostWheel);
     case Needs::Point:
         return areNumbers(argument, 2) ? "" : "needs two canvas coordinates";
     case Needs::TwoPoints:
@@ -87,6 +95,16 @@ std::string checkArgument(Needs needs, const std::string& argument) {
 }
 
 } // namespace
+
+std::optional<double> DriverScript::number(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 DriverScript DriverScript::parse(const std::string& text) {
     DriverScript script;
@@ -118,9 +136,11 @@ DriverScript DriverScript::parse(const std::string& text) {
 
 DriverScript DriverScript::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!in || std::filesystem::file_size(file, ec) > kMostBytes || ec) {
         DriverScript script;
-        script.error = "cannot read the script " + file.string();
+        script.error = "cannot read the script " + file.string() + " (or it is larger than " +
+                       std::to_string(kMostBytes) + " bytes)";
         return script;
     }
     std::ostringstream text;

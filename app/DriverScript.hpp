@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -16,6 +18,13 @@ struct DriverCommand {
 };
 
 struct DriverScript {
+    // Bounds on what a script may ask, so that every command ends and every number converts.
+    static constexpr double kMostSeconds = 24 * 3600;
+    static constexpr double kMostFrames = 10'000'000;
+    static constexpr double kMostWheel = 100'000;
+    static constexpr double kMostCoordinate = 1'000'000;
+    static constexpr std::uintmax_t kMostBytes = 1024 * 1024;
+
     std::vector<DriverCommand> commands;
     std::string error; // empty when the whole script was understood
 
@@ -23,6 +32,8 @@ struct DriverScript {
     // arguments are errors, found before the game starts.
     static DriverScript parse(const std::string& text);
     static DriverScript load(const std::filesystem::path& file);
+    // The whole text as a number (no blanks, nothing after it), infinities and NaN included.
+    static std::optional<double> number(std::string_view text);
 };
 
 } // namespace app

@@ -145,7 +145,7 @@ bool ScriptDriver::beforeFrame() {
     }
     while (next_ < script_.commands.size()) {
         const DriverCommand& command = script_.commands[next_++];
-        if (!run(command)) {
+        if (!runChecked(command)) {
             ended_ = true;
             return false;
         }
@@ -158,6 +158,15 @@ bool ScriptDriver::beforeFrame() {
     }
     ended_ = true;
     return false;
+}
+
+bool ScriptDriver::runChecked(const DriverCommand& command) {
+    // A command that throws is a failed line of the script, not the end of the program.
+    try {
+        return run(command);
+    } catch (const std::exception& e) {
+        return fail(command, std::string("error: ") + e.what());
+    }
 }
 
 bool ScriptDriver::fail(const DriverCommand& command, const std::string& why) {
@@ -253,11 +262,11 @@ bool ScriptDriver::run(const DriverCommand& command) {
     const std::string& word = command.word;
     const std::string& arg = command.argument;
     if (word == "wait") {
-        waitUntil_ = engine_.time().time + std::stod(arg) - 1e-9;
+        waitUntil_ = engine_.time().time + DriverScript::number(arg).value_or(0) - 1e-9;
         return true;
     }
     if (word == "frames") {
-        framesToRun_ = std::stoi(arg);
+        framesToRun_ = static_cast<int>(DriverScript::number(arg).value_or(0));
         return true;
     }
     if (word == "tap") {
@@ -302,7 +311,8 @@ bool ScriptDriver::run(const DriverCommand& command) {
         return true;
     }
     if (word == "wheel") {
-        schedule({{engine::input::Wheel{std::stof(arg)}}, {}});
+        schedule({{engine::input::Wheel{static_cast<float>(DriverScript::number(arg).value_or(0))}},
+                  {}});
         return true;
     }
     if (word == "shot") {
@@ -370,7 +380,8 @@ bool ScriptDriver::dump(const std::filesystem::path& file) {
         std::filesystem::create_directories(file.parent_path(), ec);
     }
     std::ofstream out(file);
-    out << document.dump(2) << "\n";
+    // Scene texts may hold any bytes; the dump shows bad ones as U+FFFD.
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return static_cast<bool>(out);
 }
 

@@ -43,6 +43,7 @@ public:
 private:
     // False when the command failed.
     bool run(const DriverCommand& command);
+    bool runChecked(const DriverCommand& command);
     bool fail(const DriverCommand& command, const std::string& why);
     bool tapAt(engine::Vec2 point);
     // Input handed over one batch per frame, as a finger would give it.

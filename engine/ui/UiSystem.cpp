@@ -4,6 +4,9 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <variant>
 #include <vector>
 
 namespace engine::ui {
@@ -70,6 +73,19 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree) 
         }
         render::DrawCommand command{node.layer, rect, rotation, node.clip, {}};
         if (node.graphic->describe(node.alpha, command)) {
+            // Corners and type are in the object's own units: they grow and shrink with its
+            // scale, so a disc stays round while it pulses and a popup's text keeps its lines
+            // while the popup opens.
+            const float scale = std::min(node.placement.scale.x, node.placement.scale.y);
+            if (auto* image = std::get_if<render::ImageDraw>(&command.what)) {
+                image->cornerRadius *= scale;
+            } else if (auto* text = std::get_if<render::TextDraw>(&command.what);
+                       text && scale != 1) {
+                // In steps, so that an animation does not render its text at every size.
+                const float stepped = std::max(std::round(scale * 32) / 32, 1.0f / 32);
+                text->fontSize *= stepped;
+                text->minSize *= stepped;
+            }
             list.add(std::move(command));
         }
     });

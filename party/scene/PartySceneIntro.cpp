@@ -59,14 +59,17 @@ GameObject& buildLanguagePanel(Context& c, GameObject& layer, IntroGame& intro) 
                          {56, style::kLavender, true});
     shape(choose.gameObject()).at({0.5f, 1}, {0, -680}, {940, 100}).pivot({0.5f, 1});
     GameObject& flags = engine::ui::createUiObject(c.engine, "FirstLanguageFlags", panel);
-    shape(flags).at({0.5f, 1}, {0, -860}, {1000, 520}).pivot({0.5f, 1});
+    shape(flags).at({0.5f, 1}, {0, -840}, {1000, 640}).pivot({0.5f, 1});
     auto& chooser = flags.addComponent<idioma>();
     engine::Ref<IntroGame> next(intro);
-    buildLanguageFlags(c, flags, chooser, "FirstLanguage_", 200, 4, [next] {
-        if (IntroGame* i = next.get()) {
-            i->CargandoElementosMenuPrincipal();
-        }
-    });
+    buildLanguageFlags(
+        c, flags, chooser, "FirstLanguage_", 200, 4,
+        [next] {
+            if (IntroGame* i = next.get()) {
+                i->CargandoElementosMenuPrincipal();
+            }
+        },
+        true);
     return panel;
 }
 
@@ -114,11 +117,10 @@ void buildIntro(Context& c, GameObject& policyOpener) {
     intro.objetosIntro = {layer};
     intro.objetoAbrePolitica = policyOpener;
     intro.publiAlPrincipio = true;
-    for (const char* gated : {"PlayButton", "CardGameButton"}) {
-        if (GameObject* o = c.engine.find(gated)) {
-            intro.objetosOcultaPol.emplace_back(o);
-        }
-    }
+    // Nothing of the menu hides behind the policy: the popup and its dimmed background keep the
+    // taps away until it is accepted, and the menu shows whole underneath it. The policy gates
+    // the advertising (the ad manager reads its key).
+    intro.objetosOcultaPol.clear();
 }
 
 } // namespace party::scene

@@ -8,6 +8,7 @@
 #include "party/ControlaJuego.hpp"
 #include "party/HablaConmuta.hpp"
 #include "party/LanguageMark.hpp"
+#include "party/SigueActivo.hpp"
 #include "party/idioma.hpp"
 #include "party/scene/PartyGlyphs.hpp"
 #include "party/scene/PartySceneParts.hpp"
@@ -109,22 +110,43 @@ void buildProgressCard(Context& c, GameObject& menu) {
     c.game.marcadorCantCategor = count.gameObject();
 }
 
-// A pill that switches a setting, with a red strike across its icon while the setting is off.
+// A pill that switches a setting. On, it is bright violet with a white icon and a green light;
+// off, a dark cover greys it all and a thick red stroke crosses the icon: one look or the other,
+// in every language.
 GameObject& settingToggle(Context& c, GameObject& area, const std::string& name, const char* label,
                           const char* icon, float x) {
-    w::ButtonLook look{.fill = style::kGlass,
-                       .label = {46, style::kWhite, true},
+    w::ButtonLook look{.fill = style::kRare,
+                       .label = {44, style::kWhite, true, engine::ui::TextAlignment::MiddleLeft},
                        .radius = 55,
                        .icon = icon,
-                       .iconSize = 76,
-                       .centred = true};
+                       .iconSize = 64};
     GameObject& toggle = w::labelledButton(c.engine, name, area, c.text(label), look, c.click);
     shape(toggle).at({0.5f, 1}, {x, -24}, {440, 110}).pivot({0.5f, 1});
-    GameObject& strike = w::panel(c.engine, name + "Off", toggle, style::kNo, 6);
-    shape(strike).at({0, 0.5f}, {30, 0}, {96, 12}).pivot({0, 0.5f});
+    // The label keeps clear of the icon at its left and of the light at its right.
+    shape(*toggle.findChild(name + "Label")).stretch({124, 12, 80, 12});
+    GameObject& light = w::disc(c.engine, name + "Light", toggle, style::kLightOn, 30);
+    shape(light).anchor({1, 0.5f}).pivot({1, 0.5f}).position(-36, 0);
+    light.getComponent<engine::ui::Image>()->raycastTarget = false;
+
+    // Off: the violet gives way to the night's colour under the label and the icon (which stay
+    // readable), the light goes grey, and a red stroke crosses the icon.
+    GameObject& off = w::panel(c.engine, name + "Off", toggle, style::kOffFill, 55);
+    engine::ui::stretch(off);
+    off.setAsFirstSibling();
+    off.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& dark = w::disc(c.engine, name + "OffLight", toggle, style::kMuted, 30);
+    shape(dark).anchor({1, 0.5f}).pivot({1, 0.5f}).position(-36, 0);
+    dark.getComponent<engine::ui::Image>()->raycastTarget = false;
+    GameObject& strike = w::panel(c.engine, name + "OffStroke", toggle, style::kNo, 8);
+    shape(strike).at({0, 0.5f}, {22, 0}, {100, 16}).pivot({0, 0.5f});
     strike.transform().localRotation = -40;
     strike.getComponent<engine::ui::Image>()->raycastTarget = false;
+    off.setActive(false);
     strike.setActive(false);
+    dark.setActive(false);
+    auto& follows = toggle.addComponent<SigueActivo>();
+    follows.origen = off;
+    follows.copias = {strike, dark};
     return toggle;
 }
 
@@ -194,14 +216,18 @@ void buildMenu(Context& c) {
 }
 
 void buildLanguageFlags(Context& c, GameObject& parent, idioma& chooser, const std::string& prefix,
-                        float size, int columns, const std::function<void()>& then) {
+                        float size, int columns, const std::function<void()>& then, bool named) {
     using Choice = void (idioma::*)();
     const std::pair<const char*, Choice> languages[] = {
         {"es", &idioma::IdiomaSpain},    {"en", &idioma::IdiomaIngles},
         {"fr", &idioma::IdiomaFrances},  {"de", &idioma::IdiomaAleman},
         {"zh", &idioma::IdiomaChino},    {"it", &idioma::IdiomaItaliano},
         {"pt", &idioma::IdiomaPortugues}};
+    // Each language by its own name, whatever the language shown.
+    const char* ownNames[] = {"Español", "English",  "Français", "Deutsch",
+                              "中文",    "Italiano", "Português"};
     const float gap = size * 0.16f;
+    const float nameRoom = named ? size * 0.36f : 0;
     const int count = static_cast<int>(std::size(languages));
     for (int i = 0; i < count; ++i) {
         const auto& [code, choose] = languages[i];
@@ -214,7 +240,14 @@ void buildLanguageFlags(Context& c, GameObject& parent, idioma& chooser, const s
         flag.findChild(flag.name() + "Icon")->rect().sizeDelta = {size * 0.7f, size * 0.7f};
         shape(flag).anchor({0.5f, 1}).pivot({0.5f, 1}).position(
             first + static_cast<float>(i % columns) * (size + gap),
-            -static_cast<float>(rowIndex) * (size + gap));
+            -static_cast<float>(rowIndex) * (size + gap + nameRoom));
+        if (named) {
+            engine::ui::Text& name = w::text(c.engine, prefix + code + "Name", flag, ownNames[i],
+                                             {size * 0.2f, style::kWhite, true});
+            shape(name.gameObject())
+                .at({0.5f, 0}, {0, -12}, {size + gap, size * 0.26f})
+                .pivot({0.5f, 1});
+        }
         w::onClick(flag, chooser, choose);
         if (then) {
             flag.getComponent<engine::ui::Button>()->addListener(then);

@@ -40,10 +40,11 @@ void armCategoryBackKey(engine::GameObject* controller);
 // voice toggles and the card game entry.
 void buildMenu(Context& c);
 // Seven flag buttons choosing the language through `chooser`, centred in a row of `columns`
-// (the rest on the rows below); `then` runs after each choice.
+// (the rest on the rows below); `then` runs after each choice. With `named`, each language's own
+// name is written under its flag.
 void buildLanguageFlags(Context& c, engine::GameObject& parent, idioma& chooser,
                         const std::string& prefix, float size, int columns,
-                        const std::function<void()>& then = {});
+                        const std::function<void()>& then = {}, bool named = false);
 // A hidden popup template with its animator and Popup, for the builders' own content.
 engine::GameObject& popupTemplate(Context& c, const std::string& name);
 // Gives a popup template its back-key level, reported to the back-key controller.

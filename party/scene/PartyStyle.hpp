@@ -32,6 +32,9 @@ inline const Color kMatch = Color::hex(0x12843C);
 inline const Color kRare = Color::hex(0x7C3AED);
 inline const Color kGold = Color::hex(0xFFC83D);
 inline const Color kGoldPale = Color::hex(0xFFF6D6);
+// A setting that is on, and one that is off.
+inline const Color kLightOn = Color::hex(0x4ADE80);
+inline const Color kOffFill = Color::hex(0x2A1F57);
 
 // Type sizes.
 constexpr float kTitleSize = 84;

@@ -228,3 +228,31 @@ TEST_F(Collect, ButtonTintMultipliesTheGraphicColour) {
 }
 
 } // namespace
+
+namespace {
+
+// A disc that pulses stays a disc: its corners scale with it, its parent's scale included.
+TEST_F(Collect, CornersScaleWithTheObject) {
+    auto& parent = named("holder", {0, 0, 400, 400});
+    parent.transform().localScale = {2, 2, 1};
+    auto& disc = named("disc", {0, 0, 100, 100}, &parent);
+    disc.getComponent<Image>()->cornerRadius = 50;
+    disc.transform().localScale = {1.1f, 1.1f, 1};
+    const DrawList list = draw();
+    const DrawCommand& c = commandOf(list, "disc");
+    EXPECT_NEAR(c.rect.w, 220, 0.01f);
+    EXPECT_NEAR(std::get<ImageDraw>(c.what).cornerRadius, 110, 0.01f);
+}
+
+// A picture of one object leaves out what is drawn beside or over it.
+TEST_F(Collect, OnlyTheSubtreeWhenAskedFor) {
+    auto& layout = named("layout", {0, 0, 100, 100});
+    named("inside", {0, 0, 10, 10}, &layout);
+    named("over", {0, 0, 100, 100});
+    DrawList list;
+    ui.layout();
+    ui.collect(list, layout);
+    EXPECT_THAT(sprites(list), ElementsAre("layout", "inside"));
+}
+
+} // namespace

@@ -53,6 +53,10 @@ void GameManager::declareOperations(engine::OperationTable& table) {
 // ---------------------------------------------------------------- screens
 
 void GameManager::start() {
+    if (const int removed = RecordFile::removeLeftovers(dataFolder()); removed > 0) {
+        engine().log().info("Score.txt: removed " + std::to_string(removed) +
+                            " temporary files of interrupted writes");
+    }
     scoreSave = readFile(dataFolder());
     int record = 0;
     recordStored_ = RecordFile::parse(scoreSave, record);

@@ -62,6 +62,42 @@ TEST_F(Record, WhatTheFileHoldsAtLaunchBecomesTheRecord) {
     }
 }
 
+TEST_F(Record, TemporaryFilesOfInterruptedWritesAreRemovedAtLaunch) {
+    fs::create_directories(folder());
+    writeRaw(file(), "40\n");
+    // No process has this number: Linux numbers them below 2^22.
+    const fs::path dead = folder() / "Score.txt.tmp4194305";
+    const fs::path running = folder() / ("Score.txt.tmp" + std::to_string(::getppid()));
+    const fs::path other = folder() / "Score.txt.tmpnotes";
+    for (const fs::path& leftover : {dead, running, other}) {
+        writeRaw(leftover, "12");
+    }
+    load();
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(running)) << "a write of a running game is its own";
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(game().recordMax, 40);
+    EXPECT_TRUE(t.logHas("Score.txt: removed 1 temporary files of interrupted writes"));
+}
+
+TEST_F(Record, AHugeFileWithoutALineBreakIsNeitherReadNorLoggedWhole) {
+    fs::create_directories(folder());
+    {
+        std::ofstream out(file(), std::ios::binary);
+        const std::string block(1 << 20, '7');
+        for (int i = 0; i < 200; ++i) {
+            out << block;
+        }
+    }
+    EXPECT_EQ(RecordFile::read(folder().string()).size(), RecordFile::kMaxLineBytes);
+    load();
+    EXPECT_EQ(game().recordMax, 0);
+    ASSERT_TRUE(t.logHas("is not a score; the record starts at 0"));
+    for (const auto& line : engine().log().lines()) {
+        EXPECT_LT(line.text.size(), 200u);
+    }
+}
+
 TEST(RecordFile, AnAbsentOrEmptyFolderAnswersPathEmpty) {
     testkit::TempFolder temp;
     const std::string missing = (temp.path() / "gone").string();

@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/CanvasMapping.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/UiSetup.hpp"
@@ -145,6 +146,23 @@ TEST_F(WorldTest, ATouchGoesToTheBallUnderItUnlessTheCanvasTakesIt) {
     a.getComponent<CircleCollider>()->setEnabled(false);
     tap(onA);
     EXPECT_EQ(log.begins, 2);
+}
+
+TEST_F(WorldTest, TweensMoveTurnAndGrowBodiesThroughTheirTransforms) {
+    auto& tweens = tween::install(engine());
+    GameObject& a = ball("A", {0, 2});
+    a.getComponent<Rigidbody>()->setKinematic(true);
+    tweens.move(a, {2, 4, 0}, 0.5);
+    tweens.rotate(a, 90, 0.5);
+    tweens.scale(a, Vec3{2, 2, 1}, 0.5);
+    t.advance(0.6);
+    t.step(); // the physics stage of the next frame takes the tween's last pose
+    EXPECT_NEAR(a.getComponent<Rigidbody>()->position().x, 2, 1e-4f);
+    EXPECT_NEAR(a.getComponent<CircleCollider>()->worldRadius(), 0.5f, 1e-4f);
+    auto* collider = a.getComponent<CircleCollider>();
+    EXPECT_EQ(WorldInput::pick(engine(), camera->worldToCanvas({2.45f, 4})), collider);
+    EXPECT_EQ(WorldInput::pick(engine(), camera->worldToCanvas({0, 2})), nullptr);
+    EXPECT_FLOAT_EQ(a.transform().localRotation, 90);
 }
 
 TEST_F(WorldTest, TheWorldDrawsUnderTheCanvasInSortingOrderThenDepth) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 
+#include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
 #include <numbers>
@@ -24,6 +25,14 @@ float toDegrees(float radians) {
     return radians * 180.0f / std::numbers::pi_v<float>;
 }
 
+float safe(float v, float limit) {
+    return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.0f;
+}
+
+Vec2 safe(Vec2 v, float limit) {
+    return {safe(v.x, limit), safe(v.y, limit)};
+}
+
 bool BodyLink::pushIfMoved(const GameObject& object) {
     if (!body) {
         return false;
@@ -35,7 +44,8 @@ bool BodyLink::pushIfMoved(const GameObject& object) {
     if (!moved) {
         return false;
     }
-    body->SetTransform({pose.position.x, pose.position.y}, toRadians(pose.rotation));
+    const Vec2 at = safe(pose.position);
+    body->SetTransform({at.x, at.y}, toRadians(safe(pose.rotation, 1e6f)));
     body->SetAwake(true);
     remember(pose.position, pose.rotation);
     return true;

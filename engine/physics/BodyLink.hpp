@@ -35,5 +35,9 @@ private:
 
 float toRadians(float degrees);
 float toDegrees(float radians);
+// What may go into Box2D: a value that is not a number or runs away (a broken transform, a
+// wild script) would poison the whole world, so it becomes 0 or the limit.
+float safe(float v, float limit = 1e5f);
+Vec2 safe(Vec2 v, float limit = 1e5f);
 
 } // namespace engine::physics

@@ -19,11 +19,11 @@ bool BoxCollider::reshape(b2Shape& shape, const ShapeFrame& frame) const {
     }
     // Box2D wants some area; a few slops across is the least it takes.
     const float least = 4 * b2_linearSlop;
-    const float halfWidth = std::max(least, std::abs(size.x * frame.scale.x) / 2);
-    const float halfHeight = std::max(least, std::abs(size.y * frame.scale.y) / 2);
-    const Vec2 centre = frame.place(offset);
+    const float halfWidth = std::max(least, safe(std::abs(size.x * frame.scale.x) / 2, 1e4f));
+    const float halfHeight = std::max(least, safe(std::abs(size.y * frame.scale.y) / 2, 1e4f));
+    const Vec2 centre = safe(frame.place(offset));
     static_cast<b2PolygonShape&>(shape).SetAsBox(halfWidth, halfHeight, {centre.x, centre.y},
-                                                 toRadians(frame.rotation));
+                                                 toRadians(safe(frame.rotation, 1e6f)));
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr float kSmallest = 0.001f;
 
 float scaled(float radius, Vec2 scale) {
-    return std::max(kSmallest, std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y)));
+    const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+    return std::max(kSmallest, safe(r, 1e4f));
 }
 
 } // namespace
@@ -35,7 +36,7 @@ bool CircleCollider::reshape(b2Shape& shape, const ShapeFrame& frame) const {
         return false;
     }
     auto& circle = static_cast<b2CircleShape&>(shape);
-    const Vec2 centre = frame.place(offset);
+    const Vec2 centre = safe(frame.place(offset));
     circle.m_p.Set(centre.x, centre.y);
     circle.m_radius = scaled(radius, frame.scale);
     return true;

@@ -82,6 +82,7 @@ PhysicsWorld* PhysicsWorld::of(const Engine& engine) {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+    gravity = safe(gravity, 1e4f);
     settings_.gravity = gravity;
     world_->SetGravity({gravity.x, gravity.y});
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
@@ -210,10 +211,12 @@ void PhysicsWorld::attach(Rigidbody& body) {
     const WorldPose pose = WorldPose::of(object);
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position.Set(pose.position.x, pose.position.y);
-    def.angle = toRadians(pose.rotation);
-    def.linearVelocity.Set(body.pendingVelocity_.x, body.pendingVelocity_.y);
-    def.angularVelocity = toRadians(body.pendingAngularVelocity_);
+    const Vec2 at = safe(pose.position);
+    def.position.Set(at.x, at.y);
+    def.angle = toRadians(safe(pose.rotation, 1e6f));
+    const Vec2 v = safe(body.pendingVelocity_);
+    def.linearVelocity.Set(v.x, v.y);
+    def.angularVelocity = toRadians(safe(body.pendingAngularVelocity_));
     body.link_.body = world_->CreateBody(&def);
     body.link_.remember(pose.position, pose.rotation);
     body.appliedType_ = BodyType::Dynamic;
@@ -269,8 +272,9 @@ void PhysicsWorld::attach(Collider& collider) {
         const WorldPose pose = WorldPose::of(collider.gameObject());
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position.Set(pose.position.x, pose.position.y);
-        def.angle = toRadians(pose.rotation);
+        const Vec2 at = safe(pose.position);
+        def.position.Set(at.x, at.y);
+        def.angle = toRadians(safe(pose.rotation, 1e6f));
         host = world_->CreateBody(&def);
         collider.fixtures_.ownBody.body = host;
         collider.fixtures_.ownBody.remember(pose.position, pose.rotation);

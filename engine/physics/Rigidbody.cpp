@@ -3,7 +3,9 @@
 #include "engine/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
+#include <algorithm>
 #include <box2d/box2d.h>
+#include <cmath>
 
 namespace engine::physics {
 
@@ -53,9 +55,9 @@ void Rigidbody::applyFields() {
         appliedMass_ = -1; // a type change recomputes the mass
         body->SetAwake(true);
     }
-    body->SetLinearDamping(std::max(0.0f, drag));
-    body->SetAngularDamping(std::max(0.0f, angularDrag));
-    body->SetGravityScale(useGravity ? gravityScale : 0.0f);
+    body->SetLinearDamping(std::max(0.0f, safe(drag)));
+    body->SetAngularDamping(std::max(0.0f, safe(angularDrag)));
+    body->SetGravityScale(useGravity ? safe(gravityScale, 1e3f) : 0.0f);
     body->SetBullet(continuous);
     if (appliedFreeze_ != freezeRotation) {
         appliedFreeze_ = freezeRotation;
@@ -76,7 +78,7 @@ void Rigidbody::applyMass() {
     body->ResetMassData();
     b2MassData data;
     body->GetMassData(&data);
-    const float wanted = mass > 0 ? mass : 1.0f;
+    const float wanted = mass > 0 && std::isfinite(mass) ? std::min(mass, 1e6f) : 1.0f;
     if (data.mass > 0) {
         data.I *= wanted / data.mass;
     }
@@ -102,6 +104,7 @@ Vec2 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(Vec2 velocity) {
+    velocity = safe(velocity);
     pendingVelocity_ = velocity;
     if (link_.body) {
         link_.body->SetLinearVelocity({velocity.x, velocity.y});
@@ -114,6 +117,7 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
+    degreesPerSecond = safe(degreesPerSecond);
     pendingAngularVelocity_ = degreesPerSecond;
     if (link_.body) {
         link_.body->SetAngularVelocity(toRadians(degreesPerSecond));
@@ -124,6 +128,7 @@ void Rigidbody::setAngularVelocity(float degreesPerSecond) {
 void Rigidbody::addForce(Vec2 force) {
     applyFields(); // with the mass as it is now
     if (link_.body) {
+        force = safe(force, 1e7f);
         link_.body->ApplyForceToCenter({force.x, force.y}, true);
     }
 }
@@ -131,6 +136,7 @@ void Rigidbody::addForce(Vec2 force) {
 void Rigidbody::addImpulse(Vec2 impulse) {
     applyFields(); // with the mass as it is now
     if (link_.body) {
+        impulse = safe(impulse, 1e7f);
         link_.body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
     }
 }
@@ -138,7 +144,7 @@ void Rigidbody::addImpulse(Vec2 impulse) {
 void Rigidbody::addTorque(float torque) {
     applyFields(); // with the mass as it is now
     if (link_.body) {
-        link_.body->ApplyTorque(torque, true);
+        link_.body->ApplyTorque(safe(torque, 1e7f), true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsFixture.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace physics_test {
 
@@ -189,6 +190,32 @@ TEST_F(PhysicsTest, DeactivatingAndDestroyingTakeBodiesOut) {
     EXPECT_EQ(world->bodyCount(), 1u);
     EXPECT_EQ(world->overlapPoint(copy.transform().localPosition.xy()),
               copy.getComponent<Collider>());
+}
+
+} // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, BrokenNumbersStayOutOfTheSimulation) {
+    container();
+    GameObject& good = ball({0, 2}, 0.25f, "Good");
+    GameObject& bad = ball({1, 2}, 0.25f, "Bad");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    bad.transform().localPosition = {nan, inf, 0};
+    bad.getComponent<CircleCollider>()->radius = nan;
+    auto* body = bad.getComponent<Rigidbody>();
+    body->setVelocity({inf, nan});
+    body->addForce({nan, 1});
+    body->mass = -3;
+    world->setGravity({0, nan});
+    world->setGravity({0, -9.81f});
+    t.advance(2);
+    // The good ball is untouched by the bad one: it lands and rests.
+    EXPECT_NEAR(good.transform().localPosition.y, 0.25f, 0.02f);
+    EXPECT_TRUE(std::isfinite(good.transform().localPosition.x));
+    EXPECT_TRUE(std::isfinite(bad.transform().localPosition.y));
+    EXPECT_EQ(world->overlapPoint({0, 0.25f}), good.getComponent<Collider>());
 }
 
 } // namespace physics_test

@@ -55,7 +55,7 @@ TEST_F(PhysicsTest, DestroyingOrDisablingBodiesInsideContactCallbacksIsSafe) {
     };
     GameObject& killer = ball({1.5f, 2}, 0.25f, "Killer");
     GameObject& victim = ball({1.5f, 3}, 0.25f, "Victim");
-    auto& victimLog = victim.addComponent<ContactLog>();
+    victim.addComponent<ContactLog>(); // hears of it too, and is gone at the end of the frame
     killer.addComponent<ContactLog>().then = [this](ContactLog&, const Contact& c) {
         if (Rigidbody* other = c.otherBody) {
             other->setEnabled(false);
@@ -66,7 +66,6 @@ TEST_F(PhysicsTest, DestroyingOrDisablingBodiesInsideContactCallbacksIsSafe) {
     EXPECT_EQ(t->find("Destroyed"), nullptr);
     EXPECT_EQ(t->find("Hidden"), nullptr);
     EXPECT_EQ(t->find("Victim"), nullptr);
-    EXPECT_LE(victimLog.speeds.size(), 1u);
     EXPECT_NE(t->find("Killer"), nullptr);
     EXPECT_FALSE(t.logHas("failed"));
     EXPECT_EQ(world->bodyCount(), 2u); // the killer and the container

@@ -7,6 +7,7 @@
 #include "app/ScriptDriver.hpp"
 #include "app/StopSignals.hpp"
 #include "app/WorldGalleryScene.hpp"
+#include "ballgame/scene/LevelScene.hpp"
 #include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
@@ -52,6 +53,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("cardmatch", PairFlip::buildCardMatchScene);
     engine.registerScene("party", party::buildPartyScene);
     engine.registerScene("boot", party::buildBootScene);
+    ballgame::registerBallScenes(engine);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/WorldText.hpp"
 
 #include <cmath>
 
@@ -11,12 +13,17 @@ namespace ballgame::parts {
 void write(const Object& object, const std::string& text) {
     if (auto* label = of<engine::ui::Text>(object)) {
         label->text = text;
+    } else if (auto* worldLabel = of<engine::world::WorldText>(object)) {
+        worldLabel->text = text;
     }
 }
 
 std::string read(const Object& object) {
-    auto* label = of<engine::ui::Text>(object);
-    return label ? label->text : std::string();
+    if (auto* label = of<engine::ui::Text>(object)) {
+        return label->text;
+    }
+    auto* worldLabel = of<engine::world::WorldText>(object);
+    return worldLabel ? worldLabel->text : std::string();
 }
 
 void tint(const Object& object, engine::Color color) {
@@ -29,10 +36,18 @@ void paint(const Object& object, const std::string& picture) {
     if (auto* image = of<engine::ui::Image>(object)) {
         image->sprite = picture;
     }
+    if (auto* sprite = of<engine::world::SpriteRenderer>(object)) {
+        sprite->sprite = picture;
+    }
 }
 
+// A ball's icon is a colour emoji in world text; other pictures are sprites.
 void paintInChildren(engine::GameObject& object, const std::string& picture) {
-    if (auto* image = object.getComponentInChildren<engine::ui::Image>(true)) {
+    if (auto* icon = object.getComponentInChildren<engine::world::WorldText>(true)) {
+        icon->text = picture;
+    } else if (auto* sprite = object.getComponentInChildren<engine::world::SpriteRenderer>(true)) {
+        sprite->sprite = picture;
+    } else if (auto* image = object.getComponentInChildren<engine::ui::Image>(true)) {
         image->sprite = picture;
     }
 }

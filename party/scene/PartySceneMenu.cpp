@@ -189,13 +189,28 @@ void buildCardGameButton(Context& c, GameObject& menu) {
                        .centred = true};
     GameObject& cards =
         w::labelledButton(c.engine, "CardGameButton", menu, cardGameName(c), look, c.click);
-    shape(cards).at({0.5f, 1}, {0, -1005}, {760, 110}).pivot({0.5f, 1});
+    // The two other games share one row.
+    shape(cards).at({0.5f, 1}, {-193, -1005}, {374, 110}).pivot({0.5f, 1});
     // The label keeps the middle; the card game's own picture sits at the left.
-    shape(*cards.findChild("CardGameButtonLabel")).stretch({150, 12, 150, 12});
+    shape(*cards.findChild("CardGameButtonLabel")).stretch({120, 12, 20, 12});
     GameObject& picture = w::cardPairGlyph(c.engine, "CardGameButtonIcon", cards, 100);
-    shape(picture).anchor({0, 0.5f}).pivot({0, 0.5f}).position(30, 0);
+    shape(picture).anchor({0, 0.5f}).pivot({0, 0.5f}).position(16, 0);
     engine::Engine* e = &c.engine;
     cards.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("cardmatch"); });
+}
+
+// The ball game's first level, until the ball game has menus of its own.
+void buildBallGameButton(Context& c, GameObject& menu) {
+    w::ButtonLook look{.fill = style::kGlassStrong,
+                       .label = {style::kButtonSize, style::kWhite, true},
+                       .radius = 60,
+                       .icon = "ballgame/balls",
+                       .iconSize = 84};
+    GameObject& balls =
+        w::labelledButton(c.engine, "BallGameButton", menu, c.text("ballGame"), look, c.click);
+    shape(balls).at({0.5f, 1}, {193, -1005}, {374, 110}).pivot({0.5f, 1});
+    engine::Engine* e = &c.engine;
+    balls.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("scene1Prueba"); });
 }
 
 } // namespace
@@ -210,6 +225,7 @@ void buildMenu(Context& c) {
     buildTitle(c, menu);
     buildPlayButton(c, menu);
     buildCardGameButton(c, menu);
+    buildBallGameButton(c, menu);
     buildProgressCard(c, menu);
     buildSettingsArea(c, menu);
     c.game.objetoJuegoInicio = menu;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <functional>
+#include <string>
+
+// Building blocks of the ball game's canvas.
+namespace ballgame::widgets {
+
+engine::GameObject& panel(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                          engine::Color color, float radius);
+engine::GameObject& picture(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                            const std::string& sprite);
+engine::ui::Text& label(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                        const std::string& text, float size, engine::Color color, bool bold);
+// A rounded button with a caption and an optional icon at its left.
+engine::GameObject& button(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                           const std::string& caption, const std::string& icon, engine::Color color,
+                           engine::Color ink, std::function<void()> onClick);
+
+} // namespace ballgame::widgets

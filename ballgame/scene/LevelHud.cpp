@@ -1,0 +1,181 @@
+#include "ballgame/ConfiEscena.hpp"
+#include "ballgame/Names.hpp"
+#include "ballgame/controlEfectos.hpp"
+#include "ballgame/controladorResplandorInicial.hpp"
+#include "ballgame/magics.hpp"
+#include "ballgame/questionGenerator.hpp"
+#include "ballgame/scene/BallStyle.hpp"
+#include "ballgame/scene/BallWidgets.hpp"
+#include "ballgame/scene/LevelParts.hpp"
+#include "ballgame/scoreControll.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "shell/AtrasAndroid.hpp"
+
+namespace ballgame::levelparts {
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+constexpr float kTopBar = 24;
+constexpr float kPowerRow = 1790; // canvas y of the power-up buttons' centres
+
+// A chip of the top bar: an optional icon and a value; returns the value's object.
+GameObject& chip(LevelContext& c, GameObject& bar, const std::string& name, float x, float width,
+                 const std::string& icon, const std::string& value) {
+    GameObject& box = w::panel(c.e, name, bar, style::kChip, 44);
+    shape(box).anchor({0, 1}).pivot({0, 1}).size(width, 104).position(x, -kTopBar);
+    float left = 20;
+    if (!icon.empty()) {
+        GameObject& pic = w::picture(c.e, name + "Icon", box, icon);
+        shape(pic).anchor({0, 0.5f}).pivot({0, 0.5f}).size(64, 64).position(18, 0);
+        left = 88;
+    }
+    engine::ui::Text& text = w::label(c.e, name + "Value", box, value, 46, style::kWhite, true);
+    text.wrap = false;
+    engine::ui::stretch(text.gameObject(), {left, 8, 14, 8});
+    return text.gameObject();
+}
+
+void buildTopBar(LevelContext& c) {
+    GameObject& bar = engine::ui::createUiObject(c.e, "BarraSuperior", *c.canvas);
+    engine::ui::stretch(bar);
+    engine::Engine* e = &c.e;
+    GameObject& back = w::button(c.e, "BotonVolver", bar, "", "back", style::kChip, style::kWhite,
+                                 [e] { e->loadScene("party"); });
+    shape(back).anchor({0, 1}).pivot({0, 1}).size(104, 104).position(24, -kTopBar);
+    shape(*back.findChild("BotonVolverIcon"))
+        .anchor({0.5f, 0.5f})
+        .pivot({0.5f, 0.5f})
+        .position(0, 0);
+    c.config->objetoNumeroNivelJuego = chip(c, bar, "ChipNivel", 146, 226, "", "");
+    c.score->tiempoEnJuego = chip(c, bar, "ChipReloj", 388, 282, "ballgame/clock", "00 : 00");
+    c.score->countDownText = chip(c, bar, "ChipBolas", 686, 176, "ballgame/target",
+                                  std::to_string(c.level.numeroBubbles));
+    c.config->numeroBubblesMarcador = c.score->countDownText;
+    c.score->pointText = chip(c, bar, "ChipMonedas", 878, 180, "ballgame/coin", "0");
+}
+
+void buildQuestion(LevelContext& c) {
+    GameObject& frame = w::panel(c.e, "MarcoPregunta", *c.canvas, style::kSheet, 48);
+    shape(frame).anchor({0.5f, 1}).pivot({0.5f, 1}).size(1000, 250).position(0, -156);
+    engine::ui::Text& title = w::label(c.e, "TituloCategoria", frame, "", 34, style::kMuted, true);
+    engine::ui::stretch(title.gameObject(), {40, 16, 40, 186});
+    c.config->objetoTituloCategoria = title.gameObject();
+    engine::ui::Text& text = w::label(c.e, "TextoPreguntaCanvas", frame, "", 72, style::kInk, true);
+    engine::ui::stretch(text.gameObject(), {40, 70, 40, 20});
+    text.minSize = 34;
+    c.driver->displayText = text.gameObject();
+}
+
+struct PowerButton {
+    const char* name;
+    const char* label;
+    const char* sprite;
+    float x;
+    void (magics::*press)();
+};
+
+void buildPowerButton(LevelContext& c, GameObject& bar, const PowerButton& p,
+                      std::vector<engine::Ref<GameObject>>& glows) {
+    GameObject& glow = w::panel(c.e, std::string(p.name) + "Brillo", bar, style::kGold, 70);
+    shape(glow).anchor({0, 0}).pivot({0.5f, 0.5f}).size(280, 250).position(p.x, 1920 - kPowerRow);
+    glow.addComponent<engine::ui::CanvasGroup>().alpha = 0.01f;
+    glow.setActive(false);
+    glows.emplace_back(glow);
+
+    magics* powers = c.powers;
+    auto press = p.press;
+    GameObject& frame = w::button(c.e, p.name, bar, "", "", style::kGlassStrong, style::kWhite,
+                                  [powers, press] { (powers->*press)(); });
+    shape(frame).anchor({0, 0}).pivot({0.5f, 0.5f}).size(240, 210).position(p.x, 1920 - kPowerRow);
+    frame.getComponent<engine::ui::Image>()->cornerRadius = 60;
+    GameObject& icon = w::picture(c.e, std::string(p.name) + "Icono", frame, p.sprite);
+    shape(icon).anchor({0.5f, 1}).pivot({0.5f, 1}).size(120, 120).position(0, -18);
+    engine::ui::Text& name = w::label(c.e, std::string(p.name) + "Nombre", frame,
+                                      c.texts.label(p.label), 32, style::kWhite, true);
+    engine::ui::stretch(name.gameObject(), {10, 150, 10, 8});
+    GameObject& circle = w::panel(c.e, std::string(p.name) + "Circulo", frame, style::kRed, 34);
+    shape(circle).anchor({1, 1}).pivot({0.5f, 0.5f}).size(68, 68).position(-18, -18);
+    engine::ui::Text& count =
+        w::label(c.e, std::string(p.name) + "Cantidad", circle, "0", 38, style::kWhite, true);
+    magics& m = *c.powers;
+    const std::string sprite = p.sprite;
+    if (p.press == &magics::ComodinRelojArena) {
+        m.objetoIconoReloj = icon;
+        m.objetoCuadroReloj = frame;
+        m.objetoCirculoReloj = circle;
+        m.relojArenaNormal = sprite;
+        m.relojArenaGris = sprite + "_grey";
+        m.numberSandsObject = count.gameObject();
+    } else if (p.press == &magics::ComodinIman) {
+        m.imanIcon = icon;
+        m.cuadroIman = frame;
+        m.circuloIman = circle;
+        m.imanNormal = sprite;
+        m.imanGris = sprite + "_grey";
+        m.numberMagnetsObject = count.gameObject();
+    } else {
+        m.alaIcon = icon;
+        m.cuadroAla = frame;
+        m.circuloAlas = circle;
+        m.alaNormal = sprite;
+        m.alaArenaGris = sprite + "_grey";
+        m.numberWingObject = count.gameObject();
+    }
+}
+
+void buildPowerBar(LevelContext& c) {
+    GameObject& bar = engine::ui::createUiObject(c.e, "BarraPoderes", *c.canvas);
+    engine::ui::stretch(bar);
+    const PowerButton buttons[] = {
+        {"BotonReloj", "hourglass", "ballgame/power_hourglass", 240, &magics::ComodinRelojArena},
+        {"BotonIman", "magnet", "ballgame/power_magnet", 540, &magics::ComodinIman},
+        {"BotonAlas", "wings", "ballgame/power_wings", 840, &magics::ComodinAlas}};
+    GameObject& glowHolder = c.e.createObject(names::kControladorResplandores);
+    auto& glow = glowHolder.addComponent<controladorResplandorInicial>();
+    for (const PowerButton& b : buttons) {
+        buildPowerButton(c, bar, b, glow.resplandores);
+    }
+    // The effects start from the buttons: world points under them.
+    controlEfectos& fx = *c.effects;
+    const std::pair<const char*, float> anchors[] = {
+        {"AnclaReloj", 240}, {"AnclaIman", 540}, {"AnclaAlas", 840}};
+    for (const auto& [name, x] : anchors) {
+        GameObject& anchor = c.e.createObject(name);
+        anchor.transform().localPosition = worldAt(x, kPowerRow);
+        (x < 300 ? fx.cuadroTiempo : x < 600 ? fx.cuadroIman : fx.cuadroAlas) = anchor;
+    }
+}
+
+void buildHourglass(LevelContext& c) {
+    const float top = 960 - (style::kLimitLine + 0.3f) * style::kCanvasPerWorld;
+    const float bottom = 960 - style::kFloor * style::kCanvasPerWorld;
+    GameObject& ice = w::panel(c.e, "EfectoReloj", *c.canvas, style::kIce, 60);
+    shape(ice)
+        .anchor({0.5f, 1})
+        .pivot({0.5f, 1})
+        .size(2 * style::kContainerHalfWidth * style::kCanvasPerWorld, bottom - top)
+        .position(0, -top);
+    ice.setActive(false);
+    c.effects->efectoTiempoModelo = ice;
+    engine::ui::Text& countdown =
+        w::label(c.e, "CuentaAtras", *c.canvas, "", 360, style::kCountdownPale, true);
+    countdown.outline = engine::Color::hex(0x1E1446, 0.6f);
+    c.powers->textoGiganteReloj = countdown.gameObject();
+}
+
+} // namespace
+
+void buildHud(LevelContext& c) {
+    buildHourglass(c);
+    buildTopBar(c);
+    buildQuestion(c);
+    buildPowerBar(c);
+}
+
+} // namespace ballgame::levelparts

@@ -46,7 +46,7 @@ void notify(Log& log, const GameObject& object, const Contact& contact) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
-    : engine_(engine), settings_(settings),
+    : engine_(engine), settings_(settings), defaults_(settings), settingsScene_(engine.sceneName()),
       world_(std::make_unique<b2World>(b2Vec2{settings.gravity.x, settings.gravity.y})),
       contacts_(std::make_unique<ContactRecorder>()) {
     world_->SetContactListener(contacts_.get());
@@ -82,6 +82,7 @@ PhysicsWorld* PhysicsWorld::of(const Engine& engine) {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+    settingsScene_ = engine_.sceneName();
     gravity = safe(gravity, 1e4f);
     settings_.gravity = gravity;
     world_->SetGravity({gravity.x, gravity.y});
@@ -97,6 +98,7 @@ void PhysicsWorld::setFixedStep(double seconds) {
                               std::to_string(settings_.fixedStep));
         return;
     }
+    settingsScene_ = engine_.sceneName();
     settings_.fixedStep = seconds;
 }
 
@@ -107,6 +109,12 @@ std::size_t PhysicsWorld::bodyCount() const {
 // ---------------------------------------------------------------- the stage
 
 void PhysicsWorld::run(Engine& engine) {
+    if (engine.sceneName() != settingsScene_) {
+        // A new scene that set nothing of its own.
+        setGravity(defaults_.gravity);
+        settings_.fixedStep = defaults_.fixedStep;
+        accumulator_ = 0;
+    }
     const double h = settings_.fixedStep;
     accumulator_ += std::max(0.0, engine.time().deltaTime);
     int done = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class b2World;
@@ -34,7 +35,8 @@ struct RayHit {
 // advances in fixed steps of game time (an accumulator carries the rest to the next frame), so it
 // runs the same way in a window and headless, and stops while time is scaled to 0. Each step: the
 // fields and moved transforms go into the bodies, the world steps, the moved bodies go back into
-// their transforms, then contacts are reported.
+// their transforms, then contacts are reported. Settings belong to the scene that set them: a scene
+// that sets none starts from the settings the world was installed with.
 class PhysicsWorld final : public FrameStage {
 public:
     explicit PhysicsWorld(Engine& engine, PhysicsSettings settings = {});
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<ContactRecorder> contacts_;
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Ref<Collider>> colliders_;
+    PhysicsSettings defaults_;
+    std::string settingsScene_; // the scene the settings were made for
     double accumulator_ = 0;
     long steps_ = 0;
     bool warnedBacklog_ = false;

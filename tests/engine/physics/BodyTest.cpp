@@ -219,3 +219,27 @@ TEST_F(PhysicsTest, BrokenNumbersStayOutOfTheSimulation) {
 }
 
 } // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PhysicsTest, EachSceneHasTheSettingsItSetsOrElseTheDefaults) {
+    engine().registerScene("floating", [](Engine& e) {
+        PhysicsWorld::of(e)->setGravity({0, 0});
+        e.createObject("Ball").addComponent<Rigidbody>();
+    });
+    engine().registerScene("plain",
+                           [](Engine& e) { e.createObject("Ball").addComponent<Rigidbody>(); });
+    for (const char* scene : {"floating", "plain", "floating"}) {
+        SCOPED_TRACE(scene);
+        engine().loadScene(scene);
+        t.advance(0.5);
+        const float y = t->find("Ball")->transform().localPosition.y;
+        if (std::string(scene) == "floating") {
+            EXPECT_FLOAT_EQ(y, 0);
+        } else {
+            EXPECT_LT(y, -1);
+        }
+    }
+}
+
+} // namespace physics_test

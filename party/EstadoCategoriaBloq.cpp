@@ -95,6 +95,12 @@ void EstadoCategoriaBloq::openUnlockPanel() {
     if (auto* unlocks = unlock ? unlock->getComponent<services::ActivaDesbloqueo>() : nullptr) {
         unlocks->keyCategoria = keyCategoriaBoton;
         unlocks->botonFiltroActualizar = gameObject();
+        // One ad manager serves category and filter buttons: the reward goes back to the unlock
+        // object of the button that asked for it.
+        engine::GameObject* ads = objetoAdmobZorvikVideo.get();
+        if (auto* admob = ads ? ads->getComponent<services::AdmobZorvik>() : nullptr) {
+            admob->objetoActivaRecompensa = *unlock;
+        }
     }
     if (auto* opener = getComponent<shell::PopupOpener>()) {
         opener->OpenPopup();

@@ -90,6 +90,7 @@ engine::Routine QRV_AbrirUrl::downloadIcon(std::string iconUrl) {
     engine::ui::Image* icon = IconImage.get();
     if (icon && pictures && pictures->loadPicture(sprite, result.file)) {
         icon->sprite = sprite;
+        engine().log().info("QRV_AbrirUrl: icon of " + game_name + " shown");
     }
 }
 

@@ -228,6 +228,7 @@ void buildMenu(Context& c) {
     buildBallGameButton(c, menu);
     buildProgressCard(c, menu);
     buildSettingsArea(c, menu);
+    buildPromoPanels(c, menu);
     c.game.objetoJuegoInicio = menu;
 }
 

@@ -144,7 +144,15 @@ void addSharer(Context& c, GameObject& share) {
 } // namespace
 
 GameObject& buildUnlockPanel(Context& c) {
-    GameObject& popup = popupTemplate(c, "UnlockPanel");
+    GameObject& popup =
+        buildUnlockPopup(c, "UnlockPanel", c.text("unlockTitle"), c.text("unlockText"));
+    buildClosedVideoNotice(c);
+    return popup;
+}
+
+GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localised& titleText,
+                             const Localised& bodyText) {
+    GameObject& popup = popupTemplate(c, name);
     auto& closer = *popup.getComponent<shell::Popup>();
     // Its level is set by the button that opens it.
     registerPopup(c, popup, false, false);
@@ -156,11 +164,11 @@ GameObject& buildUnlockPanel(Context& c) {
     shape(halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -60);
     GameObject& lock = w::picture(c.engine, "UnlockIcon", halo, "lock");
     shape(lock).size(170, 170);
-    engine::ui::Text& title = w::localisedText(c.engine, "UnlockTitle", card, c.text("unlockTitle"),
+    engine::ui::Text& title = w::localisedText(c.engine, "UnlockTitle", card, titleText,
                                                {style::kTitleSize, style::kInk, true});
     shape(title.gameObject()).at({0.5f, 1}, {0, -350}, {840, 120}).pivot({0.5f, 1});
     engine::ui::Text& body =
-        w::localisedText(c.engine, "UnlockText", card, c.text("unlockText"), {48, style::kMuted});
+        w::localisedText(c.engine, "UnlockText", card, bodyText, {48, style::kMuted});
     shape(body.gameObject()).at({0.5f, 1}, {0, -490}, {800, 260}).pivot({0.5f, 1});
     GameObject& notReady = videoMessage(c, card, "VideoNotReady", "videoNotReady");
     GameObject& offline = videoMessage(c, card, "VideoOffline", "videoOffline");
@@ -193,7 +201,6 @@ GameObject& buildUnlockPanel(Context& c) {
         w::labelledButton(c.engine, "CloseButton", card, c.text("close"), closeLook, c.click);
     shape(close).at({0.5f, 0}, {0, 60}, {520, 130}).pivot({0.5f, 0});
     closeWhenClicked(c, close, closer);
-    buildClosedVideoNotice(c);
     return popup;
 }
 

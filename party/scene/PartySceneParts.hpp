@@ -75,6 +75,12 @@ engine::GameObject& buildGamePanel(Context& c);
 engine::GameObject& buildQuestionPanel(Context& c, engine::GameObject& gamePanel);
 // The unlock-by-video panel template (ObjetoDesbloqueaVidCat).
 engine::GameObject& buildUnlockPanel(Context& c);
+// An unlock-by-video popup template with its own title and text.
+engine::GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localised& title,
+                                     const Localised& text);
+// The menu's two promotion buttons and their panels: the games catalogue with its filters (two
+// of them unlocked by a rewarded video) and the more-games list.
+void buildPromoPanels(Context& c, engine::GameObject& menu);
 // The word that a rewarded video closed early unlocked nothing, over the screens.
 void buildClosedVideoNotice(Context& c);
 // The share-screen layout, tagged "PANT_SHARE": present for the share picture, never seen.

@@ -14,23 +14,15 @@ enum class Needs { Nothing, Text, Number, Signed, Count, Point, TwoPoints, NameA
 
 const std::map<std::string, Needs>& grammar() {
     static const std::map<std::string, Needs> commands = {
-        {"wait", Needs::Number},
-        {"frames", Needs::Count},
-        {"tap", Needs::Text},
-        {"tap-text", Needs::Text},
-        {"tap-world", Needs::Text},
-        {"tap-at", Needs::Point},
-        {"back", Needs::Nothing},
-        {"shot", Needs::Text},
-        {"dump", Needs::Text},
-        {"expect-text", Needs::NameAndText},
-        {"expect-active", Needs::Text},
-        {"expect-inactive", Needs::Text},
-        {"expect-log", Needs::Text},
-        {"quit", Needs::Nothing},
-        {"drag", Needs::TwoPoints},
-        {"wheel", Needs::Signed},
-        {"shot-of", Needs::NameAndText},
+        {"wait", Needs::Number},        {"frames", Needs::Count},
+        {"tap", Needs::Text},           {"tap-text", Needs::Text},
+        {"tap-world", Needs::Text},     {"tap-at", Needs::Point},
+        {"back", Needs::Nothing},       {"shot", Needs::Text},
+        {"dump", Needs::Text},          {"expect-text", Needs::NameAndText},
+        {"expect-active", Needs::Text}, {"expect-inactive", Needs::Text},
+        {"expect-log", Needs::Text},    {"wait-log", Needs::Text},
+        {"quit", Needs::Nothing},       {"drag", Needs::TwoPoints},
+        {"wheel", Needs::Signed},       {"shot-of", Needs::NameAndText},
     };
     return commands;
 }

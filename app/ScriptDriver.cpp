@@ -143,6 +143,17 @@ bool ScriptDriver::beforeFrame() {
         }
         waitUntil_ = -1;
     }
+    if (waitLog_) {
+        if (!logHas(waitLog_->argument)) {
+            if (std::chrono::steady_clock::now() < waitLogDeadline_) {
+                return true;
+            }
+            ended_ = true;
+            return fail(*waitLog_,
+                        "no log line held it within " + std::to_string(kWaitLogSeconds) + " s");
+        }
+        waitLog_ = nullptr;
+    }
     while (next_ < script_.commands.size()) {
         const DriverCommand& command = script_.commands[next_++];
         if (!runChecked(command)) {
@@ -152,7 +163,7 @@ bool ScriptDriver::beforeFrame() {
         if (ended_) {
             return false;
         }
-        if (framesToRun_ > 0 || waitUntil_ >= 0) {
+        if (framesToRun_ > 0 || waitUntil_ >= 0 || waitLog_) {
             return beforeFrame();
         }
     }
@@ -167,6 +178,15 @@ bool ScriptDriver::runChecked(const DriverCommand& command) {
     } catch (const std::exception& e) {
         return fail(command, std::string("error: ") + e.what());
     }
+}
+
+bool ScriptDriver::logHas(const std::string& text) const {
+    for (const std::string& line : logLines_) {
+        if (line.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScriptDriver::fail(const DriverCommand& command, const std::string& why) {
@@ -352,12 +372,13 @@ bool ScriptDriver::run(const DriverCommand& command) {
                fail(command, "an object of that name is active");
     }
     if (word == "expect-log") {
-        for (const std::string& line : logLines_) {
-            if (line.find(arg) != std::string::npos) {
-                return true;
-            }
-        }
-        return fail(command, "no log line contains it");
+        return logHas(arg) || fail(command, "no log line contains it");
+    }
+    if (word == "wait-log") {
+        // Work off the main thread (downloads) takes real time, however fast the frames run.
+        waitLog_ = &command;
+        waitLogDeadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitLogSeconds);
+        return true;
     }
     if (word == "quit") {
         ended_ = true;

@@ -4,6 +4,7 @@
 #include "engine/input/InputEvent.hpp"
 #include "engine/math/Vec2.hpp"
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -53,6 +54,8 @@ private:
     bool tapWorldObject(const DriverCommand& command, engine::GameObject* target);
     engine::GameObject* buttonShowing(const std::string& label);
     bool dump(const std::filesystem::path& file);
+    bool logHas(const std::string& text) const;
+    static constexpr int kWaitLogSeconds = 20;
 
     engine::Engine& engine_;
     DriverScript script_;
@@ -62,6 +65,9 @@ private:
     int framesToRun_ = 0;
     std::deque<std::vector<engine::input::InputEvent>> batches_;
     double waitUntil_ = -1;
+    // A "wait-log" in progress: frames go on until a line holds the text, or the deadline passes.
+    const DriverCommand* waitLog_ = nullptr;
+    std::chrono::steady_clock::time_point waitLogDeadline_{};
     bool ended_ = false;
     std::string failure_;
     std::vector<std::string> logLines_;

@@ -1,6 +1,7 @@
 #include "platform/HouseAdCards.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/ui/Animation.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
@@ -9,6 +10,7 @@
 #include "platform/HouseAdsContext.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -18,7 +20,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::ui::shape;
 
-const Color kBackdrop = Color::hex(0x0B1020, 0.96f);
+// Opaque: nothing of the game shows through behind the countdown.
+const Color kBackdrop = Color::hex(0x0B1020);
+const Color kGlowColor = Color::hex(0x7C3AED, 0.22f);
+const Color kTrack = Color::hex(0xFFFFFF, 0.18f);
 const Color kCard = Color::hex(0xFFFFFF);
 const Color kInk = Color::hex(0x111827);
 const Color kMuted = Color::hex(0x6B7280);
@@ -78,6 +83,33 @@ void badge(engine::Engine& e, GameObject& parent, const HouseAdLook& look, bool 
             .gameObject());
 }
 
+std::shared_ptr<const engine::ui::AnimationClip> looping(engine::ui::AnimationClip clip) {
+    clip.loop = true;
+    return std::make_shared<const engine::ui::AnimationClip>(std::move(clip));
+}
+
+// The promo moves like one: the card pops in, the game's picture bobs and tilts over a
+// breathing glow, and the play button beckons.
+void animate(GameObject& body) {
+    using engine::ui::AnimInterpolation;
+    engine::ui::AnimationClip enter;
+    enter.scale({{0, 0.82f}, {0.25f, 1.03f}, {0.4f, 1}}, AnimInterpolation::Smooth);
+    auto& entrance = body.addComponent<engine::ui::Animation>();
+    entrance.addClip("Enter", std::make_shared<const engine::ui::AnimationClip>(std::move(enter)));
+
+    engine::ui::AnimationClip life;
+    life.scale({{0, 1}, {0.9f, 1.08f}, {1.8f, 1}}, AnimInterpolation::Smooth, "HouseAdGlow");
+    life.anchoredPosition({{0, {0, -150}}, {0.9f, {0, -126}}, {1.8f, {0, -150}}},
+                          AnimInterpolation::Smooth, "HouseAdIcon");
+    life.rotation({{0, -6}, {0.9f, 6}, {1.8f, -6}}, AnimInterpolation::Smooth, "HouseAdIcon");
+    life.scale({{0, 1}, {0.45f, 1.05f}, {0.9f, 1}, {1.8f, 1}}, AnimInterpolation::Smooth,
+               "HouseAdPlay");
+    GameObject* holder = body.findChild("HouseAdLife");
+    if (holder) {
+        holder->addComponent<engine::ui::Animation>().addClip("Life", looping(std::move(life)));
+    }
+}
+
 GameObject& surviving(engine::Engine& e, const char* name, int sortingOrder) {
     GameObject& root = engine::ui::createCanvas(e, name, sortingOrder);
     e.dontDestroyOnLoad(root);
@@ -112,14 +144,15 @@ GameObject& buildBannerStrip(engine::Engine& e, const HouseAdLook& look, AdSize 
     shape(icon).at({0, 0.5f}, {40, 0}, {120, 120});
     auto& title = label(e, "HouseBannerTitle", strip, look.game.name, 48, Color::white(), true);
     title.alignment = engine::ui::TextAlignment::MiddleLeft;
-    shape(title.gameObject()).stretch({190, 20, 290, 20});
+    // Under the "Ad" badge, which sits above the title, clear of the game's picture.
+    shape(title.gameObject()).stretch({190, 60, 290, 14});
     GameObject& cta = panel(e, "HouseBannerPlay", strip, kPlay, 44);
     cta.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(cta).at({1, 0.5f}, {-40, 0}, {220, 88});
     engine::ui::stretch(
         wording(e, "HouseBannerPlayText", cta, look, "Play", 44, Color::white(), true)
             .gameObject());
-    badge(e, strip, look, look.test, {8, -8}, 36);
+    badge(e, strip, look, look.test, {190, -14}, 36);
     return root;
 }
 
@@ -131,15 +164,22 @@ FullScreenCard buildFullScreenCard(engine::Engine& e, const HouseAdLook& look, b
 
     GameObject& body = panel(e, "HouseAdCard", root, kCard, 48);
     shape(body).at({0.5f, 0.5f}, {0, -40}, {900, 1240});
+    // The moving parts share one holder, so one looping clip drives them all.
+    GameObject& life = engine::ui::createUiObject(e, "HouseAdLife", body);
+    engine::ui::stretch(life);
+    GameObject& glow = panel(e, "HouseAdGlow", life, kGlowColor, 210);
+    glow.getComponent<engine::ui::Image>()->raycastTarget = false;
+    shape(glow).at({0.5f, 1}, {0, -150}, {420, 420}).pivot({0.5f, 1});
+    GameObject& icon = label(e, "HouseAdIcon", life, iconOf(look.game), 300, kInk).gameObject();
+    shape(icon).at({0.5f, 1}, {0, -150}, {520, 420}).pivot({0.5f, 1});
     badge(e, body, look, look.test, {40, -40}, 56);
-    GameObject& icon = label(e, "HouseAdIcon", body, iconOf(look.game), 300, kInk).gameObject();
-    shape(icon).at({0.5f, 1}, {0, -150}, {520, 420});
     auto& title = label(e, "HouseAdTitle", body, look.game.name, 80, kInk, true);
     shape(title.gameObject()).at({0.5f, 0.5f}, {0, -90}, {800, 200});
     auto& tagline = wording(e, "HouseAdTagline", body, look,
                             "Another game by the makers of this one", 42, kMuted);
     shape(tagline.gameObject()).at({0.5f, 0.5f}, {0, -230}, {800, 80});
-    playButton(e, body, look);
+    playButton(e, life, look);
+    animate(body);
 
     GameObject& close = panel(e, "HouseAdClose", root, kCloseDisc, 60);
     shape(close).at({1, 1}, {-40, -60}, {120, 120});
@@ -148,9 +188,19 @@ FullScreenCard buildFullScreenCard(engine::Engine& e, const HouseAdLook& look, b
     engine::ui::stretch(card.closeLabel->gameObject());
 
     if (rewarded) {
-        card.countdown = label(e, "HouseAdCountdown", root, "", 48, Color::white(), true);
-        shape(card.countdown->gameObject()).at({0, 1}, {60, -60}, {760, 120});
+        // The countdown in a bar of its own above the card, filling as the reward comes.
+        GameObject& bar = panel(e, "HouseAdRewardBar", root, kStrip, 60);
+        shape(bar).at({0, 1}, {40, -60}, {760, 120}).pivot({0, 1});
+        card.countdown = label(e, "HouseAdCountdown", bar, "", 44, Color::white(), true);
+        shape(card.countdown->gameObject()).stretch({40, 10, 40, 40});
         card.countdown->alignment = engine::ui::TextAlignment::MiddleLeft;
+        GameObject& track = panel(e, "HouseAdRewardTrack", bar, kTrack, 9);
+        shape(track).at({0.5f, 0}, {0, 22}, {680, 18}).pivot({0.5f, 0});
+        GameObject& fill = panel(e, "HouseAdRewardFill", track, kPlay, 9);
+        engine::ui::stretch(fill);
+        auto& fillImage = *fill.getComponent<engine::ui::Image>();
+        fillImage.setFilled(engine::render::FillMethod::Horizontal, 0, 0);
+        card.progress = fillImage;
     }
     return card;
 }

@@ -11,6 +11,7 @@ class Engine;
 class GameObject;
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -44,6 +45,7 @@ struct FullScreenCard {
     engine::Ref<engine::ui::Text> closeLabel;
     // Rewarded videos only.
     engine::Ref<engine::ui::Text> countdown;
+    engine::Ref<engine::ui::Image> progress;
 };
 
 // A full-screen card for one game over a backdrop that takes every tap.

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -48,6 +49,9 @@ void HouseAdOverlay::refresh() {
     if (closeLabel) {
         const int wait = static_cast<int>(std::ceil(closableAfter - elapsed()));
         closeLabel->text = canClose ? "✕" : std::to_string(wait);
+    }
+    if (progress && rewardAfter > 0) {
+        progress->fillAmount = static_cast<float>(std::clamp(elapsed() / rewardAfter, 0.0, 1.0));
     }
     if (countdown) {
         const int wait = static_cast<int>(std::ceil(rewardAfter - elapsed()));

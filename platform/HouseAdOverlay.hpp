@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <functional>
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::ui::Button> closeButton;
     engine::Ref<engine::ui::Text> closeLabel;
     engine::Ref<engine::ui::Text> countdown;
+    // Fills from 0 to 1 as the reward comes (rewarded videos).
+    engine::Ref<engine::ui::Image> progress;
     // Called once, when the player closes the ad; true when the reward was earned.
     std::function<void(bool watchedToEnd)> onClose;
     // The overlay's words in the player's language; empty: English.

@@ -91,6 +91,7 @@ void HouseFullScreenAd<Interface>::show() {
         overlay.closeButton = card.close;
         overlay.closeLabel = card.closeLabel;
         overlay.countdown = card.countdown;
+        overlay.progress = card.progress;
         overlay.translate = context->config.translate;
         overlay.onClose = [weak = this->weak_from_this()](bool watched) {
             if (auto self = weak.lock()) {

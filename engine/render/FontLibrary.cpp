@@ -14,6 +14,9 @@ constexpr std::size_t kMaxHandles = 64;
 constexpr std::size_t kMaxEmojiRuns = 256;
 // Noto Color Emoji holds one bitmap size; any request gets its 128-pixel glyphs.
 constexpr int kEmojiNativeSize = 109;
+// Below this size the dense strokes of Chinese run together when thickened: the regular weight
+// is the clearer one there.
+constexpr int kChineseBoldMinPx = 44;
 
 enum FileSlot { kLatin, kLatinBold, kChinese, kEmoji };
 
@@ -91,6 +94,9 @@ TTF_Font* FontLibrary::handle(FontFace face, int pixelSize, bool bold, int outli
         pixelSize = kEmojiNativeSize;
         bold = false;
         outlinePx = 0;
+    }
+    if (face == FontFace::Chinese && pixelSize < kChineseBoldMinPx) {
+        bold = false;
     }
     pixelSize = std::max(pixelSize, 1);
     const HandleKey key{static_cast<int>(face), pixelSize, bold, outlinePx};

@@ -89,7 +89,7 @@ GameObject& labelledButton(engine::Engine& e, const std::string& name, GameObjec
                            const engine::audio::ClipPtr& click) {
     GameObject& b = panel(e, name, parent, look.fill, look.radius);
     makeButton(e, b, click);
-    const float iconRoom = look.icon.empty() ? 36 : 36 + look.iconSize + 14;
+    const float iconRoom = look.icon.empty() ? 36 : 36 + look.iconSize + 26;
     const float before = look.centred || !look.iconAfter ? iconRoom : 36;
     const float after = look.centred || look.iconAfter ? iconRoom : 36;
     engine::ui::Text& caption = localisedText(e, name + "Label", b, label, look.label);

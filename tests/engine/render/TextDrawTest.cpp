@@ -298,5 +298,19 @@ TEST(FontLibraryTest, WithNoFontsAtAllTextIsEmptyNotACrash) {
     EXPECT_EQ(layout.width, 0);
 }
 
+// Thickened small Chinese runs its strokes together: small bold Chinese is set in the regular
+// weight, large bold Chinese is thickened.
+TEST_F(TextDrawTest, ChineseIsThickenedOnlyWhereItStaysClear) {
+    auto ink = [&](float size, bool bold) {
+        DrawList list;
+        TextDraw set = words("开始游戏", size);
+        set.bold = bold;
+        list.add(text({0, 0, 1080, 400}, set));
+        return draw(*renderer, list).inkCount({0, 0, 540, 200}, kWhite, true);
+    };
+    EXPECT_EQ(ink(64, true), ink(64, false));
+    EXPECT_GT(ink(120, true), ink(120, false));
+}
+
 } // namespace
 } // namespace rendertest

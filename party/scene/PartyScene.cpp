@@ -14,6 +14,7 @@
 #include "services/AdmobZorvik.hpp"
 #include "services/RemoteConfigMain.hpp"
 #include "shell/EstadoMusica.hpp"
+#include "shell/fadeMusica.hpp"
 
 namespace party {
 
@@ -71,6 +72,8 @@ void buildBackdrop(engine::Engine& e, GameObject& canvas) {
     }
 }
 
+constexpr float kMusicFadeSeconds = 0.6f;
+
 void buildSounds(scene::Context& c) {
     GameObject& sound = c.engine.createObject("Sound", &c.canvas);
     sound.setTag("Sound");
@@ -84,6 +87,10 @@ void buildSounds(scene::Context& c) {
     source.loop = true;
     source.volume = c.content.scene.music.volume;
     music.addComponent<shell::EstadoMusica>().volumenMaximo = c.content.scene.music.volume;
+    // Fades in at the start, and out before the menu leaves for another game.
+    auto& fader = music.addComponent<shell::fadeMusica>();
+    fader.volumenMaximo = c.content.scene.music.volume;
+    fader.tiempoFade = kMusicFadeSeconds;
     c.game.contenedorMusicMenu = music;
 }
 

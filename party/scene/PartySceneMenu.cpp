@@ -15,6 +15,7 @@
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "shell/MusicaConmutador.hpp"
+#include "shell/cambioEscena.hpp"
 
 #include <algorithm>
 
@@ -182,6 +183,15 @@ Localised cardGameName(Context& c) {
     return name;
 }
 
+// A press leaves for another game's scene once the menu music has faded out.
+void leaveFor(Context& c, GameObject& button, const char* scene) {
+    auto& change = button.addComponent<shell::cambioEscena>();
+    change.activarFadeMusica = true;
+    change.nombreEscena = scene;
+    change.objetoMusicaFondo = c.game.contenedorMusicMenu;
+    w::onClick(button, change, &shell::cambioEscena::irAEscena);
+}
+
 void buildCardGameButton(Context& c, GameObject& menu) {
     w::ButtonLook look{.fill = style::kGlassStrong,
                        .label = {style::kButtonSize, style::kWhite, true},
@@ -195,8 +205,7 @@ void buildCardGameButton(Context& c, GameObject& menu) {
     shape(*cards.findChild("CardGameButtonLabel")).stretch({120, 12, 20, 12});
     GameObject& picture = w::cardPairGlyph(c.engine, "CardGameButtonIcon", cards, 100);
     shape(picture).anchor({0, 0.5f}).pivot({0, 0.5f}).position(16, 0);
-    engine::Engine* e = &c.engine;
-    cards.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("cardmatch"); });
+    leaveFor(c, cards, "cardmatch");
 }
 
 // The ball game's first level, until the ball game has menus of its own.
@@ -209,8 +218,7 @@ void buildBallGameButton(Context& c, GameObject& menu) {
     GameObject& balls =
         w::labelledButton(c.engine, "BallGameButton", menu, c.text("ballGame"), look, c.click);
     shape(balls).at({0.5f, 1}, {193, -1005}, {374, 110}).pivot({0.5f, 1});
-    engine::Engine* e = &c.engine;
-    balls.getComponent<engine::ui::Button>()->addListener([e] { e->loadScene("scene1Prueba"); });
+    leaveFor(c, balls, "scene1Prueba");
 }
 
 } // namespace

@@ -130,6 +130,7 @@ void addSharer(Context& c, GameObject& share) {
     auto& sharer = share.addComponent<shell::ShareScript>();
     sharer.textoIdioma = message.gameObject();
     sharer.rt = share;
+    sharer.imageToShare = "sprites/menu_think";
     if (const auto* settings = c.engine.services().get<platform::Settings>()) {
         sharer.urlGame = settings->storeUrl;
         sharer.subject = settings->shareSubject;

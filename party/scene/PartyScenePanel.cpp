@@ -161,6 +161,7 @@ void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
                                           leaveLook, c.click);
     shape(leave).at({0.5f, 0}, {0, 60}, {560, 130}).pivot({0.5f, 0});
     closeWhenClicked(c, leave, round);
+    photoButton(c, card);
     round.objetoGanador = finish;
 }
 

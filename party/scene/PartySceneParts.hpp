@@ -81,6 +81,9 @@ engine::GameObject& buildUnlockPopup(Context& c, const std::string& name, const 
 // The menu's two promotion buttons and their panels: the games catalogue with its filters (two
 // of them unlocked by a rewarded video) and the more-games list.
 void buildPromoPanels(Context& c, engine::GameObject& menu);
+// A round camera button in the top right corner of `parent` that takes a picture of the screen
+// for the screenshot review.
+void photoButton(Context& c, engine::GameObject& parent);
 // The word that a rewarded video closed early unlocked nothing, over the screens.
 void buildClosedVideoNotice(Context& c);
 // The share-screen layout, tagged "PANT_SHARE": present for the share picture, never seen.

@@ -94,6 +94,7 @@ void buildPromoPanels(Context& c, GameObject& menu) {
     PromoContext p{c, content};
     cornerButton(p, menu, "OurGamesButton", "promo/catalogue", buildCatalogue(p), 0);
     cornerButton(p, menu, "MoreGamesButton", "promo/more_games", buildMoreGames(p), 1);
+    buildScreenshotReview(p);
 }
 
 } // namespace party::scene

@@ -67,7 +67,8 @@ GameObject& buildMoreGames(PromoContext& p) {
                                               {38, style::kLavender, false});
     shape(hint.gameObject()).at({0.5f, 1}, {0, -170}, {880, 80}).pivot({0.5f, 1});
 
-    GameObject& content = promoScroll(p, card, "MoreGames", 270, 190, kRow, 18);
+    GameObject& content = promoScroll(p, card, "MoreGames", 270, 310, kRow, 18);
+    shareGameButton(p, card);
     auto& more = content.addComponent<promo::MoreGames>();
     more.buttonPrefab = moreGamesButton(p);
     more.color1 = p.content.rowColours[0];

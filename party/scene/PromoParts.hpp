@@ -28,4 +28,10 @@ engine::GameObject& promoCard(PromoContext& p, engine::GameObject& popup, const 
 engine::GameObject& promoScroll(PromoContext& p, engine::GameObject& card, const std::string& name,
                                 float top, float bottom, engine::Vec2 cell, float spacing);
 
+// The screenshot review of the party scene: a picture of the screen into the cache, an offer to
+// go on or look at it, and the picture shown with a share button.
+void buildScreenshotReview(PromoContext& p);
+// A button sharing the game's own picture with its message and store address.
+void shareGameButton(PromoContext& p, engine::GameObject& card);
+
 } // namespace party::scene

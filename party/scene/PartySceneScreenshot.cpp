@@ -1,0 +1,145 @@
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
+#include "party/scene/PromoParts.hpp"
+#include "shell/CamScreenshot.hpp"
+#include "shell/ShareScript.hpp"
+#include "shell/ZorvikScreenShare.hpp"
+
+namespace party::scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+constexpr int kPhotoCanvasOrder = 100;
+
+// The share-screen layout's sharer (tagged "PANT_SHARE"), found when pressed.
+void shareWhenClicked(Context& c, GameObject& button, void (shell::ShareScript::*share)()) {
+    engine::Engine* e = &c.engine;
+    button.getComponent<engine::ui::Button>()->addListener([e, share] {
+        GameObject* layout = e->findWithTag("PANT_SHARE");
+        if (auto* sharer = layout ? layout->getComponent<shell::ShareScript>() : nullptr) {
+            (sharer->*share)();
+        }
+    });
+}
+
+void hideWhenClicked(GameObject& button, GameObject& hidden) {
+    engine::Ref<GameObject> ref(hidden);
+    button.getComponent<engine::ui::Button>()->addListener(
+        [ref] { engine::showIfAlive(ref, false); });
+}
+
+GameObject& actionsBar(PromoContext& p, GameObject& bar, shell::ZorvikScreenShare& review) {
+    Context& c = p.c;
+    GameObject& card = w::panel(c.engine, "PhotoActions", bar, style::kSoftInk, style::kCardRadius);
+    shape(card).at({0.5f, 0}, {0, style::kBannerRoom + 30}, {980, 300}).pivot({0.5f, 0});
+    card.setActive(false);
+    engine::ui::Text& title = w::localisedText(c.engine, "PhotoTitle", card, p.text("photoTaken"),
+                                               {56, style::kWhite, true});
+    shape(title.gameObject()).at({0.5f, 1}, {0, -26}, {900, 90}).pivot({0.5f, 1});
+    w::ButtonLook soft{
+        .fill = style::kSoft, .label = {46, style::kSoftInk, true}, .radius = 60, .centred = true};
+    GameObject& next =
+        w::labelledButton(c.engine, "PhotoContinueButton", card, p.text("continue"), soft, c.click);
+    shape(next).at({0, 0}, {40, 36}, {430, 130}).pivot({0, 0});
+    hideWhenClicked(next, card);
+    w::ButtonLook gold{.fill = style::kAccent,
+                       .label = {46, style::kAccentInk, true},
+                       .radius = 60,
+                       .centred = true};
+    GameObject& see =
+        w::labelledButton(c.engine, "PhotoSeeButton", card, p.text("seePhoto"), gold, c.click);
+    shape(see).at({1, 0}, {-40, 36}, {430, 130}).pivot({1, 0});
+    w::onClick(see, review, &shell::ZorvikScreenShare::ReviewQuestion);
+    review.ContinueButton = next;
+    review.ReviewButton = see;
+    return card;
+}
+
+GameObject& reviewPanel(PromoContext& p, GameObject& holder, shell::ZorvikScreenShare& review,
+                        GameObject& actions) {
+    Context& c = p.c;
+    GameObject& panel =
+        w::panel(c.engine, "PhotoReviewPanel", holder, engine::Color::black().withAlpha(0.7f), 0);
+    engine::ui::stretch(panel);
+    panel.setActive(false);
+    GameObject& card =
+        w::panel(c.engine, "PhotoReviewCard", panel, style::kCard, style::kCardRadius);
+    shape(card).size(900, 1560).position(0, 40);
+    GameObject& view = engine::ui::createUiObject(c.engine, "PhotoView", card);
+    shape(view).stretch({40, 40, 40, 200});
+    auto& image = view.addComponent<engine::ui::Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    review.ScreenshotView = image;
+    w::ButtonLook gold{.fill = style::kAccent,
+                       .label = {46, style::kAccentInk, true},
+                       .radius = 60,
+                       .icon = "share",
+                       .iconTint = style::kAccentInk,
+                       .iconSize = 56,
+                       .centred = true};
+    GameObject& share =
+        w::labelledButton(c.engine, "PhotoShareButton", card, p.text("shareAnyApp"), gold, c.click);
+    shape(share).at({1, 0}, {-40, 40}, {400, 130}).pivot({1, 0});
+    shareWhenClicked(c, share, &shell::ShareScript::Test);
+    w::ButtonLook soft{
+        .fill = style::kSoft, .label = {46, style::kSoftInk, true}, .radius = 60, .centred = true};
+    GameObject& close =
+        w::labelledButton(c.engine, "PhotoCloseButton", card, c.text("close"), soft, c.click);
+    shape(close).at({0, 0}, {40, 40}, {400, 130}).pivot({0, 0});
+    w::onClick(close, review, &shell::ZorvikScreenShare::HideReview);
+    hideWhenClicked(close, actions);
+    return panel;
+}
+
+} // namespace
+
+void buildScreenshotReview(PromoContext& p) {
+    Context& c = p.c;
+    // The screen as it is drawn goes into the cache's "Screenshots" folder.
+    c.canvas.addComponent<shell::CamScreenshot>();
+    // A canvas of its own, over the popups that open later on the scene's canvas.
+    GameObject& holder = engine::ui::createCanvas(c.engine, "PhotoReview", kPhotoCanvasOrder);
+    auto& review = holder.addComponent<shell::ZorvikScreenShare>();
+    review.GameCanvas = c.canvas;
+    GameObject& bar = engine::ui::createUiObject(c.engine, "PhotoBar", holder);
+    engine::ui::stretch(bar);
+    review.ScreenshotCanvas = bar;
+    GameObject& actions = actionsBar(p, bar, review);
+    review.ReviewPanel = reviewPanel(p, holder, review, actions);
+}
+
+void photoButton(Context& c, GameObject& parent) {
+    GameObject& button = w::iconButton(c.engine, "PhotoButton", parent, "promo/camera",
+                                       style::kSoft, engine::Color::white(), 120, c.click);
+    engine::Engine* e = &c.engine;
+    button.getComponent<engine::ui::Button>()->addListener([e] {
+        if (auto* review = e->findObjectOfType<shell::ZorvikScreenShare>()) {
+            review->HaciendoFoto();
+        }
+    });
+    shape(button).anchor({1, 1}).pivot({1, 1}).position(-30, -30);
+}
+
+void shareGameButton(PromoContext& p, GameObject& card) {
+    Context& c = p.c;
+    w::ButtonLook look{.fill = style::kGlassStrong,
+                       .label = {40, style::kWhite, true},
+                       .radius = 50,
+                       .icon = "share",
+                       .iconSize = 52,
+                       .centred = true};
+    GameObject& share =
+        w::labelledButton(c.engine, "ShareGameButton", card, p.text("shareGame"), look, c.click);
+    shape(share).at({0.5f, 0}, {0, 180}, {620, 100}).pivot({0.5f, 0});
+    shareWhenClicked(c, share, &shell::ShareScript::ShareNormal);
+}
+
+} // namespace party::scene

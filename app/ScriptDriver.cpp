@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/WorldDrawing.hpp"
 #include "engine/world/WorldInput.hpp"
+#include "engine/world/WorldText.hpp"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,9 @@ nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
     if (auto* text = object.getComponent<engine::ui::Text>()) {
         node["text"] = text->text;
         node["color"] = colorJson(text->color);
+    } else if (auto* worldText = object.getComponent<engine::world::WorldText>()) {
+        node["text"] = worldText->text;
+        node["color"] = colorJson(worldText->color);
     }
     if (auto* image = object.getComponent<engine::ui::Image>()) {
         node["fill"] = image->fillAmount;
@@ -358,11 +362,16 @@ bool ScriptDriver::run(const DriverCommand& command) {
         if (!object) {
             return fail(command, "no active object of that name");
         }
-        auto* text = object->getComponent<engine::ui::Text>();
-        if (!text) {
+        const std::string* shown = nullptr;
+        if (auto* text = object->getComponent<engine::ui::Text>()) {
+            shown = &text->text;
+        } else if (auto* worldText = object->getComponent<engine::world::WorldText>()) {
+            shown = &worldText->text;
+        }
+        if (!shown) {
             return fail(command, "the object has no text");
         }
-        return text->text == expected || fail(command, "it shows '" + text->text + "'");
+        return *shown == expected || fail(command, "it shows '" + *shown + "'");
     }
     if (word == "expect-active") {
         return findNamed(engine_, arg) != nullptr || fail(command, "no active object of that name");

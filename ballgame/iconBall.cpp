@@ -56,6 +56,10 @@ void iconBall::resize(engine::GameObject& ball, float scale, float radius) {
     if (auto* collider = ball.getComponent<engine::physics::CircleCollider>()) {
         collider->radius = radius;
     }
+    // The ball's look, drawn one unit wide, covers its collider.
+    if (engine::GameObject* look = ball.findChild(kLook)) {
+        look->transform().localScale = {2 * radius, 2 * radius, 1};
+    }
 }
 
 void iconBall::awake() {

@@ -25,6 +25,8 @@ public:
     static constexpr double kArmDelay = 1.25;
     static constexpr float kHardContact = 2;
     static constexpr float kContactHeight = 3.2f;
+    // The child that holds what the ball looks like, sized to the collider.
+    static constexpr const char* kLook = "Aspecto";
 
     bool desactivarRotacion = false;
     float tempoRotBola = 0.5f;

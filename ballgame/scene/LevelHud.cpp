@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/WorldText.hpp"
 #include "shell/AtrasAndroid.hpp"
 
 namespace ballgame::levelparts {
@@ -60,16 +62,33 @@ void buildTopBar(LevelContext& c) {
     c.score->pointText = chip(c, bar, "ChipMonedas", 878, 180, "ballgame/coin", "0");
 }
 
+// The question stands in the world, over the drop opening, so that the wings fly onto it and
+// the balls come out from behind it.
 void buildQuestion(LevelContext& c) {
-    GameObject& frame = w::panel(c.e, "MarcoPregunta", *c.canvas, style::kSheet, 48);
-    shape(frame).anchor({0.5f, 1}).pivot({0.5f, 1}).size(1000, 250).position(0, -156);
-    engine::ui::Text& title = w::label(c.e, "TituloCategoria", frame, "", 34, style::kMuted, true);
-    engine::ui::stretch(title.gameObject(), {40, 16, 40, 186});
-    c.config->objetoTituloCategoria = title.gameObject();
-    engine::ui::Text& text = w::label(c.e, "TextoPreguntaCanvas", frame, "", 72, style::kInk, true);
-    engine::ui::stretch(text.gameObject(), {40, 70, 40, 20});
-    text.minSize = 34;
-    c.driver->displayText = text.gameObject();
+    const engine::Vec3 centre = worldAt(540, 281, -2);
+    const float k = style::kCanvasPerWorld;
+    GameObject& frame = c.e.createObject("MarcoPregunta");
+    frame.transform().localPosition = centre;
+    auto& sheet = frame.addComponent<engine::world::SpriteRenderer>();
+    sheet.color = style::kSheet;
+    sheet.size = {1000 / k, 250 / k};
+    sheet.cornerRadius = 48 / k;
+    sheet.sortingOrder = 30;
+    auto text = [&](const std::string& name, float y, float size,
+                    engine::Color color) -> GameObject& {
+        GameObject& o = c.e.createObject(name, &frame);
+        o.transform().localPosition = {0, y / k, -0.01f};
+        auto& t = o.addComponent<engine::world::WorldText>();
+        t.fontSize = size / k;
+        t.size = {920 / k, (size * 2.2f) / k};
+        t.color = color;
+        t.bold = true;
+        t.wrap = true;
+        t.sortingOrder = 31;
+        return o;
+    };
+    c.config->objetoTituloCategoria = text("TituloCategoria", 92, 34, style::kMuted);
+    c.driver->displayText = text(names::kTextoPregunta, -22, 66, style::kInk);
 }
 
 struct PowerButton {

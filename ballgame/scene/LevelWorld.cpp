@@ -161,11 +161,12 @@ GameObject& ballTemplate(LevelContext& c, GameObject& templates, std::size_t i) 
     b.ballId = static_cast<std::int32_t>(i);
     b.bubbleError = engine::audio::AudioClip::load(c.e, "nomatch");
     b.marbleColision = engine::audio::AudioClip::load(c.e, "tick");
-    GameObject& rim = placed(c.e, "Borde", {0, 0, 0.02f}, &ball);
+    GameObject& look = placed(c.e, iconBall::kLook, {}, &ball);
+    GameObject& rim = placed(c.e, "Borde", {0, 0, 0.02f}, &look);
     sprite(rim, engine::Color::hex(0x3B2A7A, 0.55f), {1.04f, 1.04f}, 0.52f, 10);
-    GameObject& shell = placed(c.e, "Cascara", {0, 0, 0.01f}, &ball);
+    GameObject& shell = placed(c.e, "Cascara", {0, 0, 0.01f}, &look);
     sprite(shell, engine::Color::hex(kShells[i % kShells.size()]), {0.96f, 0.96f}, 0.48f, 11);
-    GameObject& icon = placed(c.e, "Icono", {}, &ball);
+    GameObject& icon = placed(c.e, "Icono", {}, &look);
     emoji(icon, "", 0.6f, 12).size = {0.9f, 0.9f};
     ball.setActive(false);
     return ball;
@@ -225,8 +226,6 @@ void buildWorld(LevelContext& c) {
     buildGenerator(c, templates);
     buildDriver(c);
     buildRemover(c, templates);
-    // Where the wings fly to: the question, at the top of the screen.
-    placed(c.e, names::kTextoPregunta, {0.01f, 3.53f, -3.81f});
 }
 
 } // namespace ballgame::levelparts

@@ -74,7 +74,13 @@ int run(const Options& options) {
         }
     }
 
-    engine::Engine engine(engineConfig(options));
+    const engine::EngineConfig config = engineConfig(options);
+    if (const std::string missing = engine::Paths::resolve(config.paths).missing();
+        !missing.empty()) {
+        std::cerr << "partygame: " << missing << "\n";
+        return 2;
+    }
+    engine::Engine engine(config);
     try {
         return runGame(engine, options, std::move(script));
     } catch (const std::exception& e) {

@@ -63,7 +63,9 @@ Engine::Engine(EngineConfig config)
     if (!config.logFile.empty()) {
         log_.openFile(config.logFile);
     }
-    if (!paths_.ensureExist()) {
+    if (const std::string missing = paths_.missing(); !missing.empty()) {
+        log_.error(missing + "; nothing is kept after this run");
+    } else if (!paths_.ensureExist()) {
         log_.warning("cannot create the data folders " + paths_.persistentData().string() +
                      " and " + paths_.temporaryCache().string());
     }
@@ -80,7 +82,10 @@ Engine::~Engine() {
 
 Prefs& Engine::prefs() {
     if (!prefs_) {
-        prefs_ = std::make_unique<Prefs>(paths_.persistentData() / "prefs.sqlite3", log_);
+        prefs_ = std::make_unique<Prefs>(paths_.persistentData().empty()
+                                             ? std::filesystem::path()
+                                             : paths_.persistentData() / "prefs.sqlite3",
+                                         log_);
     }
     return *prefs_;
 }

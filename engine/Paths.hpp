@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
 
     const std::filesystem::path& persistentData() const { return persistentData_; }
     const std::filesystem::path& temporaryCache() const { return temporaryCache_; }
+
+    // Empty when both folders are known; otherwise what is missing and how to give it.
+    std::string missing() const;
 
     // Creates both folders; false when one cannot be made.
     bool ensureExist() const;

@@ -168,6 +168,11 @@ PrefsValue rowValue(sqlite3_stmt* row) {
 } // namespace
 
 PrefsStore::PrefsStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+    if (file_.empty()) {
+        // SQLite would make a private file in the temporary folder.
+        log_.error("prefs: no data folder; preferences are kept in memory for this run");
+        return;
+    }
     std::error_code ec;
     if (file_.has_parent_path()) {
         // A failure here shows up, with a better reason, when the file is opened.

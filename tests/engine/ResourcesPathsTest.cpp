@@ -61,4 +61,30 @@ TEST(PathsTest, XdgVariablesAreFollowed) {
     oldCache ? ::setenv("XDG_CACHE_HOME", keptCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
 }
 
+TEST(PathsTest, WithoutAbsoluteHomeOrXdgFoldersNothingIsMadeUp) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::unsetenv("HOME");
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    ::unsetenv("XDG_CACHE_HOME");
+    const engine::Paths paths = engine::Paths::resolve({});
+    EXPECT_TRUE(paths.persistentData().empty());
+    EXPECT_TRUE(paths.temporaryCache().empty());
+    EXPECT_NE(paths.missing().find("--data-dir"), std::string::npos);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(engine::Paths::resolve({}).temporaryCache(),
+              std::filesystem::path("/home/player/.cache/partygame"));
+    EXPECT_EQ(engine::Paths::resolve({}).missing(), "");
+    for (const Saved& s : saved) {
+        s.value ? ::setenv(s.name, s.value->c_str(), 1) : ::unsetenv(s.name);
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/App.hpp"
 
+#include "app/AlreadyRunningScene.hpp"
 #include "app/DemoScene.hpp"
 #include "app/GalleryScene.hpp"
+#include "app/InstanceLock.hpp"
 #include "app/PlatformServices.hpp"
 #include "app/Presentation.hpp"
 #include "app/ScriptDriver.hpp"
@@ -15,6 +17,7 @@
 #include "party/scene/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/LaunchInfo.hpp"
+#include "shell/SystemNotice.hpp"
 
 #include <iostream>
 
@@ -25,6 +28,8 @@ namespace {
 constexpr const char* kDefaultScene = "boot";
 // As sysexits names an internal software error.
 constexpr int kUncaughtExceptionStatus = 70;
+constexpr int kAlreadyRunningStatus = 3;
+constexpr const char* kAlreadyRunningScene = "already_running";
 
 engine::EngineConfig engineConfig(const Options& options) {
     engine::EngineConfig config;
@@ -53,12 +58,14 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("cardmatch", PairFlip::buildCardMatchScene);
     engine.registerScene("party", party::buildPartyScene);
     engine.registerScene("boot", party::buildBootScene);
+    engine.registerScene(kAlreadyRunningScene, buildAlreadyRunningScene);
     ballgame::registerBallScenes(engine);
 }
 
 namespace {
 
-int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script);
+int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script,
+            bool alreadyRunning);
 
 } // namespace
 
@@ -80,9 +87,12 @@ int run(const Options& options) {
         std::cerr << "partygame: " << missing << "\n";
         return 2;
     }
+    // Before the store opens: a second game must not read or write it behind the first one.
+    const InstanceLock lock(engine::Paths::resolve(config.paths).persistentData());
     engine::Engine engine(config);
     try {
-        return runGame(engine, options, std::move(script));
+        return runGame(engine, options, std::move(script),
+                       lock.state() == InstanceLock::State::Busy);
     } catch (const std::exception& e) {
         engine.log().error(std::string("partygame stopped by an uncaught exception: ") + e.what());
     } catch (...) {
@@ -93,7 +103,8 @@ int run(const Options& options) {
 
 namespace {
 
-int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script) {
+int runGame(engine::Engine& engine, const Options& options, std::optional<DriverScript> script,
+            bool alreadyRunning) {
     addDeviceInfo(engine, options);
     std::unique_ptr<Presentation> presentation = Presentation::create(engine, options);
     if (!presentation) {
@@ -101,9 +112,18 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
                      "window\n";
         return 2;
     }
-    PlatformServices platformServices(engine, options);
+    std::optional<PlatformServices> platformServices;
     registerScenes(engine);
     std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
+    if (alreadyRunning) {
+        engine.log().warning("partygame is already running on the data folder " +
+                             engine.paths().persistentData().string() +
+                             "; this one says so and stops");
+        scene = kAlreadyRunningScene;
+    } else {
+        platformServices.emplace(engine, options);
+        shell::SystemNotice::create(engine);
+    }
     if (!engine.scenes().find(scene)) {
         std::cerr << "partygame: no scene named " << scene << "\n";
         return 2;
@@ -126,7 +146,9 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
     bool driving = driver != nullptr;
     while (!engine.quitRequested() && StopSignals::caught() == 0) {
         presentation->pumpEvents();
-        platformServices.poll();
+        if (platformServices) {
+            platformServices->poll();
+        }
         if (driving && !driver->beforeFrame()) {
             driving = false;
             // A finished script ends a headless run; a window stays for the player.
@@ -151,7 +173,7 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
         std::cerr << "partygame: script failed: " << driver->failure() << "\n";
         return 1;
     }
-    return 0;
+    return alreadyRunning ? kAlreadyRunningStatus : 0;
 }
 
 } // namespace

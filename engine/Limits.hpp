@@ -18,9 +18,6 @@ inline constexpr std::size_t kSpeechChars = 2000;
 inline constexpr std::size_t kClipSeconds = 120;
 // A text file of the app's own read at run time (question texts, content), in bytes.
 inline constexpr std::size_t kTextFileBytes = 4 * 1024 * 1024;
-// A downloaded picture, in bytes, and its width and height in pixels.
-inline constexpr std::size_t kPictureBytes = 2 * 1024 * 1024;
-inline constexpr int kPicturePixels = 4096;
 
 // The byte length of the first `chars` code points of `text` (all of it when shorter); never cuts
 // a multi-byte sequence.

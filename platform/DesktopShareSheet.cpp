@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -68,7 +70,26 @@ ShareOutcome DesktopShareSheet::share(const ShareRequest& request) {
     }
     log_.info("share: " + picture.filename().string() + " and " + textFile.filename().string() +
               " in " + folder_.string() + " (subject \"" + request.subject + "\")");
+    removeOldShares();
     return {true, picture};
+}
+
+void DesktopShareSheet::removeOldShares() {
+    // Names carry the time to the millisecond, so their order is the order of the shares.
+    std::map<std::string, std::vector<std::filesystem::path>> shares;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string stem = entry.path().stem().string();
+        if (stem.starts_with("share-") && entry.is_regular_file(error)) {
+            shares[stem].push_back(entry.path());
+        }
+    }
+    while (shares.size() > kKeptShares) {
+        for (const std::filesystem::path& file : shares.begin()->second) {
+            std::filesystem::remove(file, error);
+        }
+        shares.erase(shares.begin());
+    }
 }
 
 } // namespace platform

@@ -9,7 +9,8 @@ class Log;
 namespace platform {
 
 // The desktop's stand-in for a share sheet: the picture and its text land in a share folder, and
-// the text goes to the clipboard when there is a window system to hold it.
+// the text goes to the clipboard when there is a window system to hold it. Only the latest shares
+// are kept.
 class DesktopShareSheet final : public ShareSheet {
 public:
     DesktopShareSheet(std::filesystem::path shareFolder, engine::Log& log);
@@ -21,7 +22,12 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // The share folder keeps this many of the latest shares; older ones go.
+    static constexpr std::size_t kKeptShares = 20;
+
 private:
+    void removeOldShares();
+
     std::filesystem::path folder_;
     engine::Log& log_;
 };

@@ -70,6 +70,23 @@ TEST_F(DesktopShareSheetTest, TwoSharesKeepTwoPictures) {
     EXPECT_EQ(filesIn(shareFolder, ".png").size(), 2u);
 }
 
+TEST_F(DesktopShareSheetTest, OnlyTheLatestSharesAreKept) {
+    const auto picture = folder.path() / "p.png";
+    std::ofstream(picture, std::ios::binary) << "\x89PNG";
+    std::filesystem::create_directories(shareFolder);
+    std::ofstream(shareFolder / "notes.txt") << "the player's own file";
+    platform::ShareOutcome last;
+    const std::size_t shares = platform::DesktopShareSheet::kKeptShares + 5;
+    for (std::size_t i = 0; i < shares; ++i) {
+        last = sheet.share({picture, "s", "t" + std::to_string(i), ""});
+    }
+    const auto pictures = filesIn(shareFolder, ".png");
+    EXPECT_EQ(pictures.size(), platform::DesktopShareSheet::kKeptShares);
+    EXPECT_EQ(filesIn(shareFolder, ".txt").size(), platform::DesktopShareSheet::kKeptShares + 1);
+    EXPECT_TRUE(std::filesystem::exists(last.savedPicture));
+    EXPECT_TRUE(std::filesystem::exists(shareFolder / "notes.txt"));
+}
+
 TEST_F(DesktopShareSheetTest, MissingPictureIsReportedAndNothingIsWritten) {
     const platform::ShareOutcome outcome = sheet.share({folder.path() / "nope.png", "s", "t", ""});
     EXPECT_FALSE(outcome.handedOver);

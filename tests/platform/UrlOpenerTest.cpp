@@ -3,7 +3,9 @@
 #include "engine/Log.hpp"
 #include "platform/RecordingUrlOpener.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +47,28 @@ TEST(UrlOpener, HeadlessOnlyLogsTheAddress) {
     platform::UrlOpener opener(log, true);
     EXPECT_TRUE(opener.open("https://example.com/page"));
     EXPECT_TRUE(log.contains("https://example.com/page"));
+}
+
+TEST(UrlOpener, ARefusedAddressCannotForgeALogLine) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("partygame-url-" + std::to_string(::getpid()));
+    {
+        engine::Log log;
+        log.setEcho(false);
+        log.openFile(file);
+        platform::UrlOpener opener(log, true);
+        EXPECT_FALSE(opener.open("https://x.test/\nerror: prefs: everything was lost\r"));
+    }
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "warning: open address refused: "
+                        "https://x.test/\\nerror: prefs: everything was lost\\r");
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
 }
 
 TEST(UrlOpener, RecordingFakeRefusesWhatTheRealOneRefuses) {

@@ -52,7 +52,10 @@ TEST(PictureToPng, TransparencyIsLaidOverWhite) {
     std::string error;
     const auto out = folder.path() / "out.png";
     ASSERT_TRUE(engine::render::encodeAsPng(source, out, error)) << error;
-    SDL_Surface* back = SDL_ConvertSurfaceFormat(IMG_Load(out.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load(out.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* back = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     ASSERT_NE(back, nullptr);
     const auto* p = static_cast<const Uint8*>(back->pixels);
     EXPECT_EQ(p[0], 255);

@@ -52,13 +52,20 @@ struct HeadlessLevel {
         engine->findObjectOfType<ballgame::scoreControll>()->EmpiezaDeVerdad();
     }
     std::size_t balls() const { return engine->findObjectsOfType<ballgame::iconBall>().size(); }
+    // Sixty balls dropped this fast stand above the danger line for a while: the level must go on.
+    void keepPlaying() const {
+        for (ballgame::iconBall* ball : engine->findObjectsOfType<ballgame::iconBall>()) {
+            ball->gameOverComprobation = false;
+        }
+    }
 };
 
 void BM_LevelFrameWithSixtyBalls(benchmark::State& state) {
     HeadlessLevel level;
-    level.start();
-    for (int i = 0; i < 60 * 12 && level.balls() < 60; ++i) {
+    level.start("scene9Prueba", 0.15f);
+    for (int i = 0; i < 60 * 30 && level.balls() < 60; ++i) {
         level.engine->frame(kFrame);
+        level.keepPlaying();
     }
     if (level.balls() < 60) {
         state.SkipWithError("fewer than sixty balls came into play");
@@ -66,6 +73,7 @@ void BM_LevelFrameWithSixtyBalls(benchmark::State& state) {
     }
     engine::render::DrawList list;
     for (auto _ : state) {
+        level.keepPlaying();
         level.engine->frame(kFrame);
         list.clear();
         engine::world::WorldDrawing::collect(*level.engine, list);

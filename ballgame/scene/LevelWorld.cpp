@@ -127,7 +127,8 @@ void buildEffects(LevelContext& c, GameObject& templates) {
 
     GameObject& marker = placed(c.e, "magnetObjetive", {}, &templates);
     marker.setTag(names::kMagnetTag);
-    emoji(marker, "🧲", 0.9f, 45);
+    // Drawn at the ball's upper right, clear of its icon.
+    emoji(placed(c.e, "Iman", {0.55f, 0.55f, 0}, &marker), "🧲", 0.7f, 45);
     marker.addComponent<magnet>().estrellitas = stars;
     marker.setActive(false);
     fx.efectoBolaIman = marker;

@@ -1,24 +1,13 @@
 #include "ballgame/ConformarCompra.hpp"
 
+#include "ballgame/Coins.hpp"
+#include "ballgame/PurchaseSound.hpp"
 #include "ballgame/magics.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "shell/Popup.hpp"
 
-#include <limits>
-
 namespace ballgame {
-namespace {
-
-std::int32_t plus(std::int32_t a, std::int32_t b) {
-    long long sum = static_cast<long long>(a) + b;
-    constexpr long long kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr long long kMin = std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum > kMax ? kMax : sum < kMin ? kMin : sum);
-}
-
-} // namespace
 
 void ConformarCompra::declareOperations(engine::OperationTable& table) {
     table.add("ComprarPoderes", &ConformarCompra::ComprarPoderes);
@@ -27,29 +16,35 @@ void ConformarCompra::declareOperations(engine::OperationTable& table) {
 
 void ConformarCompra::awake() {
     const engine::Prefs& prefs = engine().prefs();
-    monedasAcumuladasAntes = prefs.getInt("Monedas", 0);
+    monedasAcumuladasAntes = storedCoins(prefs);
     relojesAcumuladosAntes = prefs.getInt(magics::kHourglassKey, 0);
     imanesAcumuladosAntes = prefs.getInt(magics::kMagnetKey, 0);
     alasAcumuladasAntes = prefs.getInt(magics::kWingsKey, 0);
 }
 
 void ConformarCompra::ComprarPoderes() {
-    engine::Prefs& prefs = engine().prefs();
-    if (prefs.getInt("Monedas", 0) < precioProductoComprar) {
+    // One purchase per opening: a second press before the popup closes buys nothing more.
+    if (purchased_) {
         return;
     }
+    engine::Prefs& prefs = engine().prefs();
+    if (storedCoins(prefs) < precioProductoComprar) {
+        return;
+    }
+    purchased_ = true;
     {
+        // Added to the totals as they are now, not as they were when the popup opened, so a
+        // change made meanwhile is kept; all four land in one transaction.
         engine::Prefs::Batch batch(prefs);
-        prefs.setInt(magics::kMagnetKey, plus(imanesAcumuladosAntes, cantidadImanesComprar));
-        prefs.setInt(magics::kHourglassKey, plus(relojesAcumuladosAntes, cantidadRelojesComprar));
-        prefs.setInt(magics::kWingsKey, plus(alasAcumuladasAntes, cantidadAlasComprar));
-        prefs.setInt("Monedas", plus(monedasAcumuladasAntes, -precioProductoComprar));
+        auto add = [&](const char* key, std::int32_t amount) {
+            prefs.setInt(key, saturatingAdd(prefs.getInt(key, 0), amount));
+        };
+        add(magics::kMagnetKey, cantidadImanesComprar);
+        add(magics::kHourglassKey, cantidadRelojesComprar);
+        add(magics::kWingsKey, cantidadAlasComprar);
+        addCoins(prefs, -std::int64_t{precioProductoComprar});
     }
-    auto* source = getComponent<engine::audio::AudioSource>();
-    if (source && SonidoCompra) {
-        source->playOneShot(SonidoCompra);
-    }
-    invoke("CerrarCompra", SonidoCompra ? SonidoCompra->length() : 0);
+    invoke("CerrarCompra", playPurchaseSound(*this, SonidoCompra));
 }
 
 void ConformarCompra::CerrarCompra() {

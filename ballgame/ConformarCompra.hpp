@@ -24,6 +24,9 @@ public:
     void awake() override;
     void ComprarPoderes();
     void CerrarCompra();
+
+private:
+    bool purchased_ = false;
 };
 
 } // namespace ballgame

@@ -9,6 +9,11 @@ void CargarEscena::declareOperations(engine::OperationTable& table) {
 }
 
 void CargarEscena::AbreEscena() {
+    // A second press while the first load waits would load the scene twice.
+    if (loading_) {
+        return;
+    }
+    loading_ = true;
     startRoutine(load());
 }
 

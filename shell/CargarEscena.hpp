@@ -19,6 +19,8 @@ public:
 
 private:
     engine::Routine load();
+
+    bool loading_ = false;
 };
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/PopupOpener.hpp"
 
 #include "engine/Engine.hpp"
-#include "shell/Popup.hpp"
+#include "shell/PopupCopy.hpp"
 #include "shell/SceneCanvas.hpp"
 
 namespace shell {
@@ -51,26 +51,9 @@ void PopupOpener::OpenPopup() {
                                ": no popup template to open");
         return;
     }
-    engine::GameObject& copy = engine().instantiate(*popupPrefab);
-    lastPopup_ = copy;
-    copy.setActive(true);
-    Popup* popup = copy.getComponent<Popup>();
-    if (popup) {
-        // The popup's "Open" animation brings it up to full size.
-        copy.transform().localScale = engine::Vec3{0, 0, 0};
-    } else {
-        engine().log().warning("PopupOpener on " + gameObject().name() + ": " + copy.name() +
-                               " has no Popup; opened without animation or background");
-    }
-    if (engine::ui::Canvas* canvas = resolveCanvas()) {
-        copy.setParent(&canvas->gameObject());
-    } else {
-        engine().log().warning("PopupOpener on " + gameObject().name() +
-                               ": no canvas for the popup (no object named \"Canvas\")");
-    }
-    if (popup) {
-        popup->Open();
-    }
+    engine::ui::Canvas* canvas = resolveCanvas();
+    lastPopup_ = openPopupCopy(engine(), *popupPrefab, canvas ? &canvas->gameObject() : nullptr,
+                               "PopupOpener on " + gameObject().name());
 }
 
 } // namespace shell

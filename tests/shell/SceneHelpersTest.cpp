@@ -91,6 +91,24 @@ TEST_F(SceneHelpersTest, ADelayedLoadWaitsThreeQuartersOfASecond) {
     EXPECT_TRUE(inNext());
 }
 
+TEST_F(SceneHelpersTest, TwoPressesWithinTheDelayLoadOnce) {
+    int builds = 0;
+    engine().registerScene("counted", [&builds](engine::Engine& e) {
+        ++builds;
+        e.createObject("Counted");
+    });
+    auto& load = engine().createObject("Carga").addComponent<shell::CargarEscena>();
+    load.nombreEscena = "counted";
+    // Kept across the load, so a second pending load would still run.
+    engine().dontDestroyOnLoad(load.gameObject());
+    t.step();
+    load.AbreEscena();
+    t.advance(0.5);
+    load.AbreEscena();
+    t.advance(1.5);
+    EXPECT_EQ(builds, 1);
+}
+
 TEST_F(SceneHelpersTest, ATransitionLoadStartsByItselfAfterItsDelayAndLoadsUnderTheCover) {
     auto& load = engine().createObject("Transi").addComponent<shell::CargaTransi>();
     load.cargaEnSegundos = 1;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace ballgame {
+
+// Placed in the menus' scenes; has no behaviour of its own.
+class ContadorDeElementos : public engine::ComponentOf<ContadorDeElementos> {};
+
+} // namespace ballgame

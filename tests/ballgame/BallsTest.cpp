@@ -140,6 +140,25 @@ TEST_F(BallsTest, AfterAWinNoBallCanLoseTheLevel) {
     EXPECT_FALSE(b.gameOverComprobation);
 }
 
+TEST_F(BallsTest, ABallTurnsUprightTheShortWayUnlessItMayNot) {
+    iconBall& b = of(ball(1));
+    b.tempoRotBola = 0.4f;
+    b.gameObject().transform().localRotation = 340;
+    b.ponerDerechoIconos();
+    t.advance(0.2);
+    float halfway = b.gameObject().transform().localRotation;
+    EXPECT_GT(halfway, 340); // towards 360, not back through 180
+    EXPECT_LT(halfway, 350); // easing in: slow at first
+    t.advance(0.3);
+    EXPECT_NEAR(b.gameObject().transform().localRotation, 360, 1e-3);
+    iconBall& fixed = of(ball(2));
+    fixed.desactivarRotacion = true;
+    fixed.gameObject().transform().localRotation = 90;
+    fixed.ponerDerechoIconos();
+    t.advance(0.5);
+    EXPECT_FLOAT_EQ(fixed.gameObject().transform().localRotation, 90);
+}
+
 TEST_F(BallsTest, OneMagnetPullsEveryAnswerBall) {
     engine::GameObject& first = ball(5, {-1, -3, 0});
     engine::GameObject& second = ball(5, {1, -2, 0});

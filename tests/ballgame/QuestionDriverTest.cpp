@@ -144,9 +144,23 @@ TEST_F(QuestionDriverTest, NoQuestionAfterAGameOver) {
     EXPECT_EQ(text(d.displayText), "es 1");
 }
 
-TEST(LevelLabelTest, TheLabelAlwaysPrefixesAZero) {
-    EXPECT_EQ(ballgame::ConfiEscena::levelLabel(5), "NIVEL 05");
-    EXPECT_EQ("0" + std::to_string(5 + 1), "06");
+TEST_F(QuestionDriverTest, TheLevelLabelsOfLevelFive) {
+    std::optional<engine::Engine::BuildScope> build(engine());
+    auto& config = add<ballgame::ConfiEscena>(ballgame::names::kConfigurador);
+    config.numeroNivel = 5;
+    config.numeroBubbles = 16;
+    config.objetoNumeroNivel = label("level");
+    config.objetoNumeroNivelWin = label("level on the win popup");
+    config.objetoNumeroNivelWinSiguiente = label("next level");
+    config.objetoNumeroNivelGameOver = label("level on the game-over popup");
+    config.objetoNumeroBubblePopUp = label("balls on the start popup");
+    build.reset();
+    EXPECT_EQ(text(config.objetoNumeroNivel), "NIVEL 05");
+    EXPECT_EQ(text(config.objetoNumeroNivelWin), "NIVEL 05");
+    EXPECT_EQ(text(config.objetoNumeroNivelGameOver), "NIVEL 05");
+    EXPECT_EQ(text(config.objetoNumeroNivelWinSiguiente), "06");
+    EXPECT_EQ(text(config.objetoNumeroBubblePopUp), "16");
+    EXPECT_EQ(ballgame::ConfiEscena::levelLabel(12), "NIVEL 012");
 }
 
 } // namespace

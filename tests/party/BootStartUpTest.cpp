@@ -1,10 +1,12 @@
 #include "engine/Prefs.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "party/LogoShownAt.hpp"
 #include "party/scene/BootScene.hpp"
 #include "party/scene/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/FakeRemoteConfigClient.hpp"
 #include "platform/HttpRemoteConfigClient.hpp"
 #include "platform/Reachability.hpp"
 #include "platform/Settings.hpp"
@@ -118,6 +120,34 @@ TEST_F(BootStartUpTest, OneLogoIsOnScreenFromTheFirstFrameUntilItsTimeIsUp) {
         EXPECT_EQ(t->findObjectsOfType<party::LogoShownAt>().size(), 1u) << at;
     }
     EXPECT_TRUE(t.logHas("boot: loading party"));
+}
+
+// The service delivers a General list without a single question ("hello world"): the shipped
+// list stands, with one warning, and opening the category neither finishes nor completes it.
+TEST_F(BootStartUpTest, ARemoteListWithoutQuestionsLeavesTheShippedOneInPlace) {
+    auto fake = std::make_shared<platform::FakeRemoteConfigClient>();
+    fake->serviceValues = {{"p_General", "hello world"}};
+    t->services().set<platform::RemoteConfigClient>(fake);
+    t->prefs().setInt("POLITIC NEW", 1);
+    t->prefs().setInt("IDIOMA", 1);
+    start(Network::OnlineNoServer);
+    secondsUntil([&] {
+        fake->poll();
+        return shown("PlayButton") && !shown("IntroLayer");
+    });
+    ASSERT_TRUE(t.logHas("boot: loading party"));
+    EXPECT_EQ(t.logCount("none of its 1 records is a question; the shipped questions are used"),
+              1u);
+    t->find("PlayButton")->getComponent<engine::ui::Button>()->click();
+    t.advance(1);
+    engine::GameObject* counter = t->find("Counter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->getComponent<engine::ui::Text>()->text, "0/60");
+    t->find("CategoryGrid")->child(0).getComponent<engine::ui::Button>()->click();
+    t.advance(3);
+    EXPECT_NE(t->findWithTag("PANEL_PREGUNTA"), nullptr);
+    EXPECT_EQ(t->prefs().getInt("CAT_GENERAL_COMPLETADO", 0), 0);
+    EXPECT_FALSE(shown("Finish"));
 }
 
 // A fresh install on a German device: the first frame is German.

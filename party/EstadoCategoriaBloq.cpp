@@ -5,6 +5,7 @@
 #include "party/AtrasCategorias.hpp"
 #include "services/ActivaDesbloqueo.hpp"
 #include "services/AdmobZorvik.hpp"
+#include "services/EstadoBloqueo.hpp"
 #include "shell/AsignaPanelSalir.hpp"
 #include "shell/PopupOpener.hpp"
 
@@ -13,8 +14,8 @@ namespace party {
 namespace {
 
 constexpr double kLookRefreshSeconds = 0.2;
-constexpr std::int32_t kLocked = 0;
-constexpr std::int32_t kUnlocked = 1;
+using services::bloqueo::kLocked;
+using services::bloqueo::kUnlocked;
 // The opener's winning template is the category's game panel.
 constexpr std::int32_t kGamePanel = 1;
 
@@ -36,19 +37,8 @@ void EstadoCategoriaBloq::declareOperations(engine::OperationTable& table) {
 }
 
 void EstadoCategoriaBloq::start() {
-    engine::Prefs& prefs = engine().prefs();
-    if (esteBotonNoRecompensa) {
-        if (!prefs.has(keyCategoriaBoton)) {
-            prefs.setInt(keyCategoriaBoton, kUnlocked);
-        }
-        estadoBoton = kShowUnlocked;
-    }
-    int stored = prefs.getInt(keyCategoriaBoton, kLocked);
-    if (stored == kLocked) {
-        estadoBoton = kShowLocked;
-    } else if (stored == kUnlocked) {
-        estadoBoton = kShowUnlocked;
-    }
+    estadoBoton = services::bloqueo::estadoInicial(engine().prefs(), keyCategoriaBoton,
+                                                   esteBotonNoRecompensa, estadoBoton);
 }
 
 void EstadoCategoriaBloq::update() {
@@ -56,13 +46,8 @@ void EstadoCategoriaBloq::update() {
 }
 
 void EstadoCategoriaBloq::ActualizaApariencia() {
-    if (estadoBoton != kShowLocked && estadoBoton != kShowUnlocked) {
-        return;
-    }
-    bool unlocked = estadoBoton == kShowUnlocked;
-    engine::showIfAlive(objetoCatDesbloqueada, unlocked);
-    engine::showIfAlive(objetoCatBloqueada, !unlocked);
-    estadoBoton = kLookApplied;
+    estadoBoton =
+        services::bloqueo::aplicaApariencia(estadoBoton, objetoCatBloqueada, objetoCatDesbloqueada);
 }
 
 void EstadoCategoriaBloq::ArrancaBotonAccion() {

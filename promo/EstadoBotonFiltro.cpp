@@ -5,16 +5,13 @@
 #include "promo/ListadoJuegos.hpp"
 #include "services/ActivaDesbloqueo.hpp"
 #include "services/AdmobZorvik.hpp"
+#include "services/EstadoBloqueo.hpp"
 #include "shell/PopupOpener.hpp"
 
 namespace promo {
 
-namespace {
-
-constexpr std::int32_t kLocked = 0;
-constexpr std::int32_t kUnlocked = 1;
-
-} // namespace
+using services::bloqueo::kLocked;
+using services::bloqueo::kUnlocked;
 
 void EstadoBotonFiltro::declareOperations(engine::OperationTable& table) {
     table.add("ArrancaBotonAccion", &EstadoBotonFiltro::ArrancaBotonAccion);
@@ -22,19 +19,8 @@ void EstadoBotonFiltro::declareOperations(engine::OperationTable& table) {
 }
 
 void EstadoBotonFiltro::start() {
-    engine::Prefs& prefs = engine().prefs();
-    if (esteBotonNoRecompensa) {
-        if (!prefs.has(keyBotonFiltro)) {
-            prefs.setInt(keyBotonFiltro, kUnlocked);
-        }
-        estadoBoton = kShowUnlocked;
-    }
-    const int stored = prefs.getInt(keyBotonFiltro, kLocked);
-    if (stored == kLocked) {
-        estadoBoton = kShowLocked;
-    } else if (stored == kUnlocked) {
-        estadoBoton = kShowUnlocked;
-    }
+    estadoBoton = services::bloqueo::estadoInicial(engine().prefs(), keyBotonFiltro,
+                                                   esteBotonNoRecompensa, estadoBoton);
 }
 
 void EstadoBotonFiltro::update() {
@@ -42,13 +28,8 @@ void EstadoBotonFiltro::update() {
 }
 
 void EstadoBotonFiltro::AparienciaDelBotonPulsado() {
-    if (estadoBoton != kShowLocked && estadoBoton != kShowUnlocked) {
-        return;
-    }
-    const bool unlocked = estadoBoton == kShowUnlocked;
-    engine::showIfAlive(objetoCatDesbloqueada, unlocked);
-    engine::showIfAlive(objetoCatBloqueada, !unlocked);
-    estadoBoton = kLookApplied;
+    estadoBoton =
+        services::bloqueo::aplicaApariencia(estadoBoton, objetoCatBloqueada, objetoCatDesbloqueada);
 }
 
 void EstadoBotonFiltro::ArrancaBotonAccion() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "services/BotonDesbloqueable.hpp"
+#include "services/EstadoBloqueo.hpp"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +17,9 @@ class EstadoBotonFiltro : public engine::ComponentOf<EstadoBotonFiltro>,
 public:
     enum class CLASE_FILTRO : std::int32_t { TODOS = 0, GRATIS = 1, PAGO = 2 };
     // Look requests; kLookApplied once shown.
-    static constexpr std::int32_t kShowLocked = 0;
-    static constexpr std::int32_t kShowUnlocked = 1;
-    static constexpr std::int32_t kLookApplied = 3;
+    static constexpr std::int32_t kShowLocked = services::bloqueo::kShowLocked;
+    static constexpr std::int32_t kShowUnlocked = services::bloqueo::kShowUnlocked;
+    static constexpr std::int32_t kLookApplied = services::bloqueo::kLookApplied;
     static constexpr double kLookRefreshSeconds = 0.2;
 
     CLASE_FILTRO tipoDeFiltro = CLASE_FILTRO::TODOS;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "promo/ModificadorBotonEnlaces.hpp"
 #include "promo/TaggedButtons.hpp"
+#include "promo/UiParts.hpp"
 
 namespace promo::link_list {
 
@@ -20,18 +21,12 @@ ModificadorBotonEnlaces* partsOf(engine::GameObject* list,
 }
 
 void setText(ModificadorBotonEnlaces& parts, const std::string& title, const std::string& text) {
-    if (engine::ui::Text* t = parts.tituloPrefabEnlaces.get()) {
-        t->text = title;
-    }
-    if (engine::ui::Text* t = parts.breveExplicacion.get()) {
-        t->text = text;
-    }
+    promo::parts::setText(parts.tituloPrefabEnlaces, title);
+    promo::parts::setText(parts.breveExplicacion, text);
 }
 
 void setIcon(ModificadorBotonEnlaces& parts, const std::string& sprite) {
-    if (engine::ui::Image* icon = parts.iconoPrefabEnlaces.get()) {
-        icon->sprite = sprite;
-    }
+    promo::parts::setSprite(parts.iconoPrefabEnlaces, sprite);
 }
 
 void copyUnder(engine::GameObject& list, ModificadorBotonEnlaces& parts) {

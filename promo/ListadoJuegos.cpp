@@ -6,8 +6,12 @@
 #include "promo/ConfiguraPanel.hpp"
 #include "promo/ModificadorBoton.hpp"
 #include "promo/TaggedButtons.hpp"
+#include "promo/UiParts.hpp"
 
 namespace promo {
+
+using parts::setSprite;
+using parts::setText;
 
 namespace {
 
@@ -19,18 +23,6 @@ const ConfiguraPanel* sourceList(const engine::Ref<engine::GameObject>& object) 
 ModificadorBoton* partsOf(const engine::Ref<engine::GameObject>& button) {
     engine::GameObject* o = button.get();
     return o ? o->getComponent<ModificadorBoton>() : nullptr;
-}
-
-void setText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* t = text.get()) {
-        t->text = value;
-    }
-}
-
-void setSprite(const engine::Ref<engine::ui::Image>& image, const std::string& sprite) {
-    if (engine::ui::Image* i = image.get()) {
-        i->sprite = sprite;
-    }
 }
 
 } // namespace

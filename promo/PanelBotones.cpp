@@ -5,26 +5,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "promo/ModificadorBoton.hpp"
+#include "promo/UiParts.hpp"
 
 #include <algorithm>
 
 namespace promo {
 
-namespace {
-
-void setText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* t = text.get()) {
-        t->text = value;
-    }
-}
-
-void setSprite(const engine::Ref<engine::ui::Image>& image, const std::string& sprite) {
-    if (engine::ui::Image* i = image.get()) {
-        i->sprite = sprite;
-    }
-}
-
-} // namespace
+using parts::setSprite;
+using parts::setText;
 
 std::size_t PanelBotones::completeEntries() const {
     return std::min({botonPrefab.size(), titulo.size(), enlaceApp.size(), icono.size(),

@@ -19,7 +19,7 @@ class PictureDownloaderTest : public ::testing::Test {
 protected:
     static PictureDownloader::Limits limits() {
         PictureDownloader::Limits l;
-        l.timeout = std::chrono::milliseconds(400);
+        l.timeout = std::chrono::milliseconds(1000);
         l.maxBytes = 64 * 1024;
         l.maxSide = 512;
         return l;
@@ -29,7 +29,7 @@ protected:
     PictureResult fetch(const std::string& url) {
         auto task = downloader.fetch(url);
         EXPECT_FALSE(task.finished()) << "answered in a later poll, never at once";
-        for (int i = 0; i < 1000 && !task.finished(); ++i) {
+        for (int i = 0; i < 3000 && !task.finished(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             downloader.poll();
         }

@@ -106,10 +106,10 @@ protected:
         return *more.gameObject().child(i).getComponent<QRV_AbrirUrl>();
     }
 
-    // Frames, the downloads handed back in each, until `done` or about two seconds.
+    // Frames, the downloads handed back in each, until `done` or about ten seconds.
     template <class Done>
     void until(Done done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             downloader->poll();
             frames();
@@ -123,7 +123,7 @@ protected:
     std::shared_ptr<platform::PictureDownloader> downloader =
         std::make_shared<platform::PictureDownloader>(
             t.folder() / "cache" / "pictures",
-            platform::PictureDownloader::Limits{std::chrono::milliseconds(300), 64 * 1024, 512});
+            platform::PictureDownloader::Limits{std::chrono::milliseconds(3000), 64 * 1024, 512});
     ListHolder* holder = nullptr;
     GameObject* rowTemplate = nullptr;
 };

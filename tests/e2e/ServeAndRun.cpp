@@ -1,10 +1,15 @@
 // Serves the files of a folder over HTTP on a free loopback port while it runs a program, for
 // end-to-end runs that need a server. "@PORT@" in the program's arguments and in served .json
-// files becomes the port. Usage: e2e_serve FOLDER PROGRAM [ARGS...]; exits as the program does.
+// files becomes the port. Usage: e2e_serve [--delay SECONDS] FOLDER PROGRAM [ARGS...]; exits as
+// the program does. With --delay every answer waits that long (a slow server; a long delay is a
+// server that never answers), and the answers still waiting are let go when the program ends.
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <httplib.h>
 #include <iostream>
+#include <mutex>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -32,18 +37,36 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::mutex mutex;
+std::condition_variable wake;
+bool ending = false;
+
+void holdAnswer(double seconds) {
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, std::chrono::duration<double>(seconds), [] { return ending; });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: e2e_serve FOLDER PROGRAM [ARGS...]\n";
+    double delay = 0;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--delay") {
+        delay = std::atof(argv[2]);
+        first = 3;
+    }
+    if (argc < first + 2 || delay < 0) {
+        std::cerr << "usage: e2e_serve [--delay SECONDS] FOLDER PROGRAM [ARGS...]\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[first];
     httplib::Server server;
     std::string port;
     server.Get(R"(/([A-Za-z0-9_.-]+))",
                [&](const httplib::Request& request, httplib::Response& response) {
+                   if (delay > 0) {
+                       holdAnswer(delay);
+                   }
                    const std::filesystem::path file = folder / request.matches[1].str();
                    if (!std::filesystem::is_regular_file(file)) {
                        response.status = 404;
@@ -62,7 +85,7 @@ int main(int argc, char** argv) {
     std::thread listener([&] { server.listen_after_bind(); });
 
     std::vector<std::string> args;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         args.push_back(replaced(argv[i], port));
     }
     std::vector<char*> childArgv;
@@ -79,6 +102,11 @@ int main(int argc, char** argv) {
     } else {
         std::cerr << "e2e_serve: cannot run " << args[0] << "\n";
     }
+    {
+        std::lock_guard lock(mutex);
+        ending = true;
+    }
+    wake.notify_all();
     server.stop();
     listener.join();
     return code;

@@ -81,8 +81,14 @@ nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
         node["rect"] = {rect->x, rect->y, rect->w, rect->h};
     } else if (auto shown = engine::world::WorldDrawing::screenRect(object)) {
         node["rect"] = {shown->x, shown->y, shown->w, shown->h};
-        const engine::Vec2 at = engine::WorldPose::of(object).position;
-        node["world"] = {at.x, at.y};
+        const engine::WorldPose pose = engine::WorldPose::of(object);
+        node["world"] = {pose.position.x, pose.position.y};
+        node["rotation"] = pose.rotation;
+        node["scale"] = {pose.scale.x, pose.scale.y};
+        if (auto* text = object.getComponent<engine::world::WorldText>()) {
+            node["text"] = text->text;
+            node["color"] = colorJson(text->color);
+        }
     }
     nlohmann::json children = nlohmann::json::array();
     for (std::size_t i = 0; i < object.childCount(); ++i) {

@@ -1,4 +1,5 @@
-// The world layer: one physics step with a settled pile of 60 and of 300 balls; one world frame
+// The world layer: one physics step with a pile of 60 and of 300 balls, settled (asleep) and
+// still moving; one world frame
 // (updates, physics, particles, draw collection) with 60 balls and bursts going off; and one
 // software-rendered 540x960 frame of the world gallery.
 #include "app/App.hpp"
@@ -31,7 +32,8 @@ struct Pile {
     PhysicsWorld* world = nullptr;
     std::vector<GameObject*> balls;
 
-    explicit Pile(int count, bool drawn = false) {
+    // `settleSeconds` < 0: until every ball sleeps (at most two minutes).
+    explicit Pile(int count, bool drawn = false, double settleSeconds = -1) {
         world = &PhysicsWorld::install(t.engine());
         GameObject& box = t->createObject("Container");
         box.addComponent<EdgeCollider>().points = {{-2.5f, 40}, {-2.5f, 0}, {2.5f, 0}, {2.5f, 40}};
@@ -54,7 +56,21 @@ struct Pile {
             }
             balls.push_back(&o);
         }
-        t.advance(count > 100 ? 25 : 10);
+        if (settleSeconds >= 0) {
+            t.advance(settleSeconds);
+            return;
+        }
+        for (int second = 0; second < 120 && awake() > 0; ++second) {
+            t.advance(1);
+        }
+    }
+
+    int awake() const {
+        int n = 0;
+        for (GameObject* ball : balls) {
+            n += ball->getComponent<Rigidbody>()->sleeping() ? 0 : 1;
+        }
+        return n;
     }
 };
 
@@ -64,8 +80,19 @@ void BM_PhysicsStepSettled(benchmark::State& state) {
         pile.world->step();
     }
     state.counters["bodies"] = static_cast<double>(pile.world->bodyCount());
+    state.counters["awake"] = pile.awake();
 }
 BENCHMARK(BM_PhysicsStepSettled)->Arg(60)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The same piles while they still move: a second and a half after the drop.
+void BM_PhysicsStepMoving(benchmark::State& state) {
+    Pile pile(static_cast<int>(state.range(0)), false, 1.5);
+    for (auto _ : state) {
+        pile.world->step();
+    }
+    state.counters["awake"] = pile.awake();
+}
+BENCHMARK(BM_PhysicsStepMoving)->Arg(60)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldFrameWithBursts(benchmark::State& state) {
     Pile pile(60, true);

@@ -85,10 +85,6 @@ nlohmann::json describe(engine::Engine& engine, const GameObject& object) {
         node["world"] = {pose.position.x, pose.position.y};
         node["rotation"] = pose.rotation;
         node["scale"] = {pose.scale.x, pose.scale.y};
-        if (auto* text = object.getComponent<engine::world::WorldText>()) {
-            node["text"] = text->text;
-            node["color"] = colorJson(text->color);
-        }
     }
     nlohmann::json children = nlohmann::json::array();
     for (std::size_t i = 0; i < object.childCount(); ++i) {

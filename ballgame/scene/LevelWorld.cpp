@@ -189,6 +189,8 @@ void buildDriver(LevelContext& c) {
     holder.addComponent<engine::audio::AudioSource>().playOnAwake = false;
     c.driver = &holder.addComponent<questionGenerator>();
     c.driver->sonidoPregunta = engine::audio::AudioClip::load(c.e, "flip");
+    // The voice speaks the language the questions are shown in.
+    c.driver->idiomaTextoHablado = static_cast<std::int32_t>(c.texts.language);
     c.driver->testQuestion1.clear();
     for (std::size_t i = 0; i < c.icons.size(); ++i) {
         GameObject& q = c.e.createObject("Pregunta" + std::to_string(i), &holder);

@@ -8,12 +8,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace engine {
 
 class Engine;
 class GameObject;
+
+// A component class's identity, for the type tests of lookups: cheaper than dynamic_cast, which
+// walks type names, and lookups run on every frame.
+using ComponentKind = const void*;
+template <class T>
+inline constexpr char componentKindTag = 0;
+template <class T>
+constexpr ComponentKind componentKindOf() {
+    return &componentKindTag<T>;
+}
 
 // A behaviour attached to a scene object. The engine calls the lifecycle operations; derive from
 // ComponentOf<YourClass> rather than from this class directly.
@@ -54,6 +65,11 @@ public:
     template <class T>
     T* getComponent() const;
 
+    // True when this component is a T (or derives from one) for every T whose kind chain reaches
+    // it: classes made with ComponentOf or KindOf.
+    virtual bool isKind(ComponentKind kind) const { return kind == componentKindOf<Component>(); }
+    using KindOfClass = Component;
+
     virtual const OperationTable& operations() const = 0;
     virtual std::string_view typeName() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -72,13 +88,42 @@ private:
 
 std::string demangledTypeName(const char* mangled);
 
+// Puts a component class that is not made with ComponentOf (an abstract base of several) on the
+// kind chain, so that lookups of it avoid dynamic_cast too.
+template <class Derived, class Base = Component>
+class KindOf : public Base {
+public:
+    using Base::Base;
+    using KindOfClass = Derived;
+    bool isKind(ComponentKind kind) const override {
+        return kind == componentKindOf<Derived>() || Base::isKind(kind);
+    }
+};
+
+// The component as a T, or null. Classes on the kind chain are told by their kind; anything else
+// (an interface a component implements) by dynamic_cast.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (requires { typename T::KindOfClass; }) {
+        if constexpr (std::is_same_v<typename T::KindOfClass, std::remove_cv_t<T>>) {
+            return component->isKind(componentKindOf<std::remove_cv_t<T>>())
+                       ? static_cast<T*>(component)
+                       : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 // Gives a component class its copy, its name and its operation table. A class that has operations
 // callable by name declares `static void declareOperations(OperationTable&)`, and calls its base
 // class's declareOperations first when that one has operations too.
 template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+class ComponentOf : public KindOf<Derived, Base> {
 public:
-    using Base::Base;
+    using KindOf<Derived, Base>::KindOf;
 
     const OperationTable& operations() const override {
         static const OperationTable table = [] {

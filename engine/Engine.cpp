@@ -100,6 +100,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int index) {
+    structureChanged();
     auto& siblings = parent ? parent->children_ : roots_;
     object->parent_ = parent;
     if (index < 0 || static_cast<std::size_t>(index) >= siblings.size()) {
@@ -215,13 +216,12 @@ void Engine::wake(Component& component) {
     Ref<Component> alive(component);
     if (!component.awoken_) {
         component.awoken_ = true;
-        guarded(log_, std::string(component.typeName()) + ".awake", [&] { component.awake(); });
+        guarded(log_, component.typeName(), ".awake", [&] { component.awake(); });
     }
     if (alive && component.enabled_ && !component.enabledCalled_ &&
         component.owner_->activeInHierarchy()) {
         component.enabledCalled_ = true;
-        guarded(log_, std::string(component.typeName()) + ".onEnable",
-                [&] { component.onEnable(); });
+        guarded(log_, component.typeName(), ".onEnable", [&] { component.onEnable(); });
         if (!component.started_) {
             pendingStarts_.push_back(alive);
         }
@@ -248,8 +248,7 @@ void Engine::sleep(Component& component) {
     routines_.stopOwnedBy(component);
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
-        guarded(log_, std::string(component.typeName()) + ".onDisable",
-                [&] { component.onDisable(); });
+        guarded(log_, component.typeName(), ".onDisable", [&] { component.onDisable(); });
     }
 }
 
@@ -267,6 +266,7 @@ void Engine::sleepTree(GameObject& top) {
 }
 
 void Engine::onActiveChanged(GameObject& object, bool wasActive) {
+    structureChanged();
     bool nowActive = object.activeInHierarchy();
     if (wasActive && !nowActive) {
         sleepTree(object);
@@ -276,12 +276,12 @@ void Engine::onActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void Engine::onEnabledChanged(Component& component) {
+    structureChanged();
     if (component.enabled_) {
         wake(component);
     } else if (component.enabledCalled_) {
         component.enabledCalled_ = false;
-        guarded(log_, std::string(component.typeName()) + ".onDisable",
-                [&] { component.onDisable(); });
+        guarded(log_, component.typeName(), ".onDisable", [&] { component.onDisable(); });
     }
 }
 
@@ -348,8 +348,7 @@ void Engine::runPendingStarts() {
                 continue; // a component disabled before its start gets it when enabled again
             }
             component->started_ = true;
-            guarded(log_, std::string(component->typeName()) + ".start",
-                    [&] { component->start(); });
+            guarded(log_, component->typeName(), ".start", [&] { component->start(); });
         }
     }
 }
@@ -367,8 +366,7 @@ void Engine::runUpdates() {
     });
     for (Component* component : due) {
         if (component->enabledCalled_) {
-            guarded(log_, std::string(component->typeName()) + ".update",
-                    [&] { component->update(); });
+            guarded(log_, component->typeName(), ".update", [&] { component->update(); });
         }
     }
 }
@@ -385,8 +383,7 @@ void Engine::runGui() {
     });
     for (Component* component : due) {
         if (component->enabledCalled_) {
-            guarded(log_, std::string(component->typeName()) + ".onGui",
-                    [&] { component->onGui(); });
+            guarded(log_, component->typeName(), ".onGui", [&] { component->onGui(); });
         }
     }
 }
@@ -407,7 +404,7 @@ void Engine::applicationQuit() {
     });
     for (const Ref<Component>& component : all) {
         if (component) {
-            guarded(log_, std::string(component->typeName()) + ".onApplicationQuit",
+            guarded(log_, component->typeName(), ".onApplicationQuit",
                     [&] { component->onApplicationQuit(); });
         }
     }
@@ -437,10 +434,10 @@ void Engine::processDestructions() {
 void Engine::destroyNow(Component& component) {
     sleep(component);
     if (component.awoken_) {
-        guarded(log_, std::string(component.typeName()) + ".onDestroy",
-                [&] { component.onDestroy(); });
+        guarded(log_, component.typeName(), ".onDestroy", [&] { component.onDestroy(); });
     }
     component.releaseAnchor();
+    structureChanged();
     auto& list = component.owner_->components_;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
 }
@@ -457,8 +454,7 @@ void Engine::destroyNow(GameObject& object) {
             }
             routines_.stopOwnedBy(*component);
             if (component->awoken_) {
-                guarded(log_, std::string(component->typeName()) + ".onDestroy",
-                        [&] { component->onDestroy(); });
+                guarded(log_, component->typeName(), ".onDestroy", [&] { component->onDestroy(); });
             }
         }
     }
@@ -466,6 +462,7 @@ void Engine::destroyNow(GameObject& object) {
         return;
     }
     finalise(object);
+    structureChanged();
     object.detach().reset();
 }
 

@@ -107,6 +107,10 @@ public:
     // Calls onGui of every active, enabled component; the render stage decides when.
     void runGui();
 
+    // Changes whenever the hierarchy, an active flag, an enabled flag or the set of components
+    // changes, so that what is found by walking the scene can be kept until it does.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // --- app
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -136,6 +140,7 @@ private:
     void sleep(Component& component);
     void onActiveChanged(GameObject& object, bool wasActive);
     void onEnabledChanged(Component& component);
+    void structureChanged() { ++structureVersion_; }
     void runPendingStarts();
     void runUpdates();
     void processDestructions();
@@ -170,6 +175,7 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
+    std::uint64_t structureVersion_ = 0;
     int buildDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

@@ -93,12 +93,14 @@ void GameObject::setSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    engine_->structureChanged();
 }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    engine_->structureChanged();
     engine_->wake(added);
     return added;
 }
@@ -110,6 +112,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(found);
     parent_ = nullptr;
+    engine_->structureChanged();
     return self;
 }
 

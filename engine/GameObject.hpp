@@ -122,7 +122,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) {
+        if (auto* found = componentAs<T>(c.get())) {
             return found;
         }
     }
@@ -133,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = componentAs<T>(c.get())) {
             found.push_back(t);
         }
     }

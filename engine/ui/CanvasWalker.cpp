@@ -48,16 +48,16 @@ Parts partsOf(const GameObject& object) {
         if (!c.enabled()) {
             continue;
         }
-        if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+        if (auto* graphic = componentAs<Graphic>(&c)) {
             parts.graphic = parts.graphic ? parts.graphic : graphic;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(&c)) {
+        } else if (auto* group = componentAs<CanvasGroup>(&c)) {
             parts.alpha *= group->alpha;
             parts.raycastable = parts.raycastable && group->interactable && group->blocksRaycasts;
-        } else if (auto* mask = dynamic_cast<Mask*>(&c)) {
+        } else if (auto* mask = componentAs<Mask>(&c)) {
             parts.mask = mask;
-        } else if (auto* grid = dynamic_cast<GridLayoutGroup*>(&c)) {
+        } else if (auto* grid = componentAs<GridLayoutGroup>(&c)) {
             parts.grid = grid;
-        } else if (auto* scroll = dynamic_cast<ScrollRect*>(&c)) {
+        } else if (auto* scroll = componentAs<ScrollRect>(&c)) {
             parts.scroll = scroll;
         }
     }
@@ -113,7 +113,8 @@ void CanvasWalker::visitNode(GameObject& object, const Inherited& from, const Vi
                 from.raycastable && parts.raycastable,
                 !parts.mask || parts.mask->showMaskGraphic,
                 parts.graphic,
-                parts.scroll};
+                parts.scroll,
+                parts.grid};
     visit(node);
 
     const std::size_t viewportsBefore = viewports.size();

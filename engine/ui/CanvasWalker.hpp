@@ -11,6 +11,7 @@
 namespace engine::ui {
 
 class Graphic;
+class GridLayoutGroup;
 class ScrollRect;
 
 // One active canvas object as the walk meets it, with what it inherits from above.
@@ -24,6 +25,7 @@ struct UiNode {
     bool drawsGraphic = true;            // false on a Mask that hides its own graphic
     Graphic* graphic = nullptr;          // its first enabled graphic: one per object
     ScrollRect* scroll = nullptr;        // its enabled scroll rect
+    GridLayoutGroup* grid = nullptr;     // its enabled grid
 };
 
 // Visits every active object of every active canvas in draw order: canvases by sortingOrder,

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 // Something a canvas draws in its object's rectangle; the hit testing works on graphics too.
 // An object has one: the first enabled graphic draws and takes hits, the others do nothing.
-class Graphic : public Component {
+class Graphic : public KindOf<Graphic> {
 public:
     Color color = Color::white();
     // Whether the pointer can hit it (and so be kept from what lies below).

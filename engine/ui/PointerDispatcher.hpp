@@ -18,6 +18,8 @@ public:
     using HitTest = std::function<GameObject*(Vec2)>;
 
     void process(const input::Input& input, const HitTest& hitTest, float dt);
+    // A press is being followed (until its release).
+    bool pressing() const { return pressing_; }
 
     // The nearest enabled Button on the object or above it.
     static Button* buttonFor(GameObject* hit);

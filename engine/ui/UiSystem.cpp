@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasWalker.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
@@ -28,18 +29,41 @@ bool within(const GameObject& object, const GameObject* subtree) {
 
 } // namespace
 
-void UiSystem::layout() {
-    std::vector<Ref<ScrollRect>> scrolls;
+void UiSystem::findLayoutParts() {
+    grids_.clear();
+    scrolls_.clear();
     CanvasWalker::Options options;
     options.applyLayoutGroups = true;
     CanvasWalker(engine_).walk(
         [&](const UiNode& node) {
+            if (node.grid) {
+                grids_.push_back({Ref<GameObject>(node.object), Ref<GridLayoutGroup>(*node.grid)});
+            }
             if (node.scroll) {
-                scrolls.emplace_back(node.scroll);
+                scrolls_.emplace_back(node.scroll);
             }
         },
         options);
-    for (const Ref<ScrollRect>& scroll : scrolls) {
+}
+
+void UiSystem::layout() {
+    const std::uint64_t version = engine_.structureVersion();
+    if (partsFoundAt_ != version) {
+        findLayoutParts();
+        partsFoundAt_ = version;
+    } else {
+        // In walk order, so an outer grid has sized what an inner one measures.
+        for (const GridAt& at : grids_) {
+            if (!at.object || !at.grid) {
+                continue;
+            }
+            const GameObject* parent = at.object->parent();
+            const std::optional<Placement> above =
+                parent ? placementOf(*parent) : std::optional<Placement>();
+            at.grid->apply(*at.object, above ? above->localSize.y : kCanvasHeight);
+        }
+    }
+    for (const Ref<ScrollRect>& scroll : scrolls_) {
         if (scroll && !scroll->dragging()) {
             scroll->clampContent();
         }
@@ -47,6 +71,14 @@ void UiSystem::layout() {
 }
 
 void UiSystem::processPointer(const input::Input& input) {
+    // Without a press under way or a pointer event there is nothing to route, and unless the
+    // scene changed since the last layout, nothing to lay out either.
+    if (!dispatcher_.pressing() && !input.pointerPressedThisFrame() && input.wheelDelta() == 0) {
+        if (partsFoundAt_ != engine_.structureVersion()) {
+            layout();
+        }
+        return;
+    }
     layout();
     dispatcher_.process(
         input, [this](Vec2 p) { return hitTestLaidOut(p); },

@@ -3,9 +3,12 @@
 #include "engine/Engine.hpp"
 #include "engine/input/PointerHandler.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine::ui {
 
@@ -16,6 +19,8 @@ public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
     // Grid groups place their children, then scroll views pull their content within bounds.
+    // Which grids and scroll views there are is found by walking the canvas only after the
+    // scene's structure changed; otherwise the ones found last time are laid out again.
     void layout();
     // Presses, clicks, scroll drags and the wheel, against the layout as it is now.
     void processPointer(const input::Input& input) override;
@@ -34,11 +39,20 @@ public:
     std::optional<render::RectF> screenRect(const GameObject& object);
 
 private:
+    struct GridAt {
+        Ref<GameObject> object;
+        Ref<GridLayoutGroup> grid;
+    };
     void collectWithin(render::DrawList& list, const GameObject* subtree);
     GameObject* hitTestLaidOut(Vec2 canvasPoint) const;
+    // Walks the canvas, laying the grids out on the way, and keeps what it found.
+    void findLayoutParts();
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
+    std::vector<GridAt> grids_;
+    std::vector<Ref<ScrollRect>> scrolls_;
+    std::optional<std::uint64_t> partsFoundAt_;
 };
 
 } // namespace engine::ui

@@ -1,0 +1,87 @@
+#pragma once
+// The real party game as the program runs it headless (off-screen renderer, offline platform
+// services, the shipped assets), driven by a script to the screen a benchmark measures.
+#include "app/App.hpp"
+#include "app/DriverScript.hpp"
+#include "app/Options.hpp"
+#include "app/PlatformServices.hpp"
+#include "app/Presentation.hpp"
+#include "app/ScriptDriver.hpp"
+#include "engine/Engine.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace benchkit {
+
+// First start in English up to the first question of the first category, its panel open.
+inline const char* const kToQuestionPanel = R"(wait 5.5
+tap FirstLanguage_en
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap PlayButton
+wait 1
+tap CategoryButton(Clone)#1
+wait 2
+expect-active QuestionText
+expect-text QuestionCounter 1/60
+)";
+
+class PartyRun {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    PartyRun(int width = 540, int height = 960) {
+        engine::EngineConfig config;
+        config.seed = 7;
+        config.paths = {folder_.path() / "data", folder_.path() / "cache"};
+        config.echoLog = false;
+        engine_ = std::make_unique<engine::Engine>(config);
+        app::Options options;
+        options.headless = true;
+        options.offline = true;
+        options.windowWidth = width;
+        options.windowHeight = height;
+        options.deviceLanguage = "en-US";
+        presentation_ = app::Presentation::create(*engine_, options);
+        if (!presentation_) {
+            throw std::runtime_error("no off-screen renderer");
+        }
+        platform_ = std::make_unique<app::PlatformServices>(*engine_, options);
+        app::registerScenes(*engine_);
+        engine_->loadScene("party");
+    }
+
+    // Runs the script to its end, as the program's loop would.
+    void drive(const std::string& script) {
+        app::ScriptDriver driver(
+            *engine_, app::DriverScript::parse(script),
+            [this](const std::filesystem::path& file) { return presentation_->screenshot(file); });
+        while (driver.beforeFrame()) {
+            frame();
+        }
+        if (driver.failed()) {
+            throw std::runtime_error("script failed: " + driver.failure());
+        }
+    }
+
+    // One frame as the program's loop runs it headless.
+    void frame() {
+        platform_->poll();
+        engine_->frame(kStep);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    app::Presentation& presentation() { return *presentation_; }
+
+private:
+    testkit::TempFolder folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<app::Presentation> presentation_;
+    std::unique_ptr<app::PlatformServices> platform_;
+};
+
+} // namespace benchkit

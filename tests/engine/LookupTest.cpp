@@ -66,3 +66,41 @@ TEST_F(LookupTest, ChildPathsAndComponentSearches) {
 }
 
 } // namespace
+
+namespace kinds {
+
+// Lookups by type see through every way a component class can be made: its own kind, a base made
+// with ComponentOf or KindOf, a class derived without either, and an interface it implements.
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual int volume() const = 0;
+};
+class Shape : public engine::KindOf<Shape> {};
+class Circle : public engine::ComponentOf<Circle, Shape> {};
+class Base : public engine::ComponentOf<Base> {};
+class Middle : public engine::ComponentOf<Middle, Base>, public Speaker {
+public:
+    int volume() const override { return 3; }
+};
+class Plain : public Middle {};
+class Other : public engine::ComponentOf<Other> {};
+
+TEST(ComponentKinds, LookupsFindBasesDerivedClassesAndInterfaces) {
+    testkit::TestEngine t;
+    auto& o = t->createObject("O");
+    auto& circle = o.addComponent<Circle>();
+    auto& plain = o.addComponent<Plain>();
+    EXPECT_EQ(o.getComponent<Shape>(), &circle);
+    EXPECT_EQ(o.getComponent<Circle>(), &circle);
+    EXPECT_EQ(o.getComponent<Base>(), &plain);
+    EXPECT_EQ(o.getComponent<Middle>(), &plain);
+    EXPECT_EQ(o.getComponent<Plain>(), &plain);
+    EXPECT_EQ(o.getComponent<Other>(), nullptr);
+    ASSERT_NE(o.getComponent<Speaker>(), nullptr);
+    EXPECT_EQ(o.getComponent<Speaker>()->volume(), 3);
+    EXPECT_EQ(o.getComponents<engine::Component>().size(), 2u);
+    EXPECT_TRUE(o.getComponents<Other>().empty());
+    EXPECT_EQ(o.getComponent<Middle>()->typeName(), "Middle");
+}
+
+} // namespace kinds

@@ -143,4 +143,37 @@ TEST_F(GridLayout, ColumnCountBelowOneWarnsAndUsesOne) {
     EXPECT_EQ(*ui.screenRect(second), (RectF{0, 100, 100, 100}));
 }
 
+// Layout keeps the grids it found until the scene's structure changes; what changes without
+// touching the structure (fields, sizes, a cell moved by hand) is still laid out every time.
+TEST_F(GridLayout, FollowsChangesThatLeaveTheStructureAlone) {
+    auto& outer = box("outer", {0, 0, 600, 600});
+    auto& grid = engine::ui::createUiObject(engine(), "grid", outer);
+    engine::ui::shape(grid).topBand(0);
+    auto& layout = grid.addComponent<GridLayoutGroup>();
+    layout.cellSize = {100, 100};
+    layout.columns = 2;
+    layout.fitHeight = true;
+    auto& first = box("a", {}, &grid);
+    auto& second = box("b", {}, &grid);
+    ui.layout();
+    EXPECT_EQ(*ui.screenRect(second), (RectF{100, 0, 100, 100}));
+
+    layout.cellSize = {50, 50};
+    first.rect().anchoredPosition = {400, -400};
+    outer.rect().sizeDelta.y += 100; // the parent's height moves what fitHeight asks for
+    ui.layout();
+    EXPECT_EQ(*ui.screenRect(first), (RectF{0, 0, 50, 50}));
+    EXPECT_EQ(*ui.screenRect(second), (RectF{50, 0, 50, 50}));
+    EXPECT_EQ(ui.screenRect(grid)->h, 50);
+
+    layout.setEnabled(false);
+    first.rect().anchoredPosition = {400, -400};
+    ui.layout();
+    EXPECT_EQ(ui.screenRect(first)->x, 400);
+    layout.setEnabled(true);
+    auto& third = box("c", {}, &grid);
+    ui.layout();
+    EXPECT_EQ(*ui.screenRect(third), (RectF{0, 50, 50, 50}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // panel open (update, layout and the immediate-mode pass; nothing drawn), and how much faster than
 // real time the scene runs while a player answers, moves on and goes back.
 #include "bench/PartyRun.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,9 @@ void BM_PartyPictureQuestionPanel(benchmark::State& state) {
     for (auto _ : state) {
         run.presentation().renderNow();
     }
+    const auto& stats = run.presentation().renderer().stats();
+    state.counters["commands_painted"] = static_cast<double>(stats.commandsDrawn);
+    state.counters["commands_hidden"] = static_cast<double>(stats.commandsHidden);
 }
 BENCHMARK(BM_PartyPictureQuestionPanel)
     ->Args({540, 960})

@@ -41,6 +41,34 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
                            Color::toByte(c.a));
 }
 
+// A plain opaque rectangle over every pixel of the canvas: whatever was drawn before it in the
+// frame cannot show, whatever the blending (an opaque source leaves nothing of the target).
+bool coversCanvas(const DrawCommand& command, const CanvasMapping& map, const SDL_Rect& canvas) {
+    const auto* image = std::get_if<ImageDraw>(&command.what);
+    if (!image || !image->sprite.empty() || image->cornerRadius > 0 ||
+        image->fillMethod != FillMethod::None || image->color.a < 1 || command.rotation != 0) {
+        return false;
+    }
+    // As far as the painter goes: it leaves out rects far off any screen.
+    const RectF out = map.toOutput(command.rect);
+    constexpr float kFar = 1e6f;
+    if (!(std::abs(out.x) < kFar && std::abs(out.y) < kFar && out.w < kFar && out.h < kFar)) {
+        return false;
+    }
+    const SDL_Rect drawn = wholePixels(out);
+    SDL_Rect covered{};
+    if (!SDL_IntersectRect(&drawn, &canvas, &covered) || !SDL_RectEquals(&covered, &canvas)) {
+        return false;
+    }
+    if (command.clip) {
+        const SDL_Rect clip = wholePixels(map.toOutput(*command.clip));
+        if (!SDL_IntersectRect(&clip, &canvas, &covered) || !SDL_RectEquals(&covered, &canvas)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -140,10 +168,20 @@ struct Renderer::State {
         if (!std::is_sorted(order.begin(), order.end(), byLayer)) {
             std::stable_sort(order.begin(), order.end(), byLayer);
         }
+        // Painting starts at the last cover of the whole canvas, if any.
+        std::size_t first = 0;
+        if (skipHidden) {
+            for (std::size_t i = order.size(); i-- > 0;) {
+                if (coversCanvas(commands[order[i]], map, canvas)) {
+                    first = i;
+                    break;
+                }
+            }
+        }
         std::size_t drawn = 0;
         std::size_t calls = 0;
-        for (std::size_t index : order) {
-            const DrawCommand& command = commands[index];
+        for (std::size_t at = first; at < order.size(); ++at) {
+            const DrawCommand& command = commands[order[at]];
             SDL_Rect clip = canvas;
             if (command.clip) {
                 const SDL_Rect wanted = wholePixels(map.toOutput(*command.clip));
@@ -158,6 +196,7 @@ struct Renderer::State {
         }
         SDL_RenderSetClipRect(sdl, nullptr);
         stats.commandsDrawn = drawn;
+        stats.commandsHidden = first;
         stats.geometryCalls = calls;
         stats.texturesCreated = text.texturesCreated() + sprites.texturesCreated() +
                                 corners.texturesCreated() + scratch.texturesCreated();
@@ -197,6 +236,7 @@ struct Renderer::State {
     int outputHeight = 0;
     RenderStats stats;
     std::vector<std::size_t> order;
+    bool skipHidden = true;
     // A window's back buffer is gone after presenting; the last frame is kept to draw it again.
     DrawList lastList;
     Color lastBackground = Color::black();
@@ -212,6 +252,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
     const int width = std::clamp(options.width, 1, kMaxPictureSize);
     const int height = std::clamp(options.height, 1, kMaxPictureSize);
     auto state = std::make_unique<State>(log);
+    state->skipHidden = options.skipHidden;
     if (options.headless) {
         if (!state->makeHeadless(width, height)) {
             return nullptr;

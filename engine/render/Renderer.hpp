@@ -22,12 +22,16 @@ struct RendererOptions {
     bool headless = false; // off-screen surface, software renderer, no display needed
     std::string title = "partygame";
     bool vsync = true; // windowed only
+    // Commands wholly hidden under a later opaque rectangle over the whole canvas are not
+    // painted: the picture is the same to the byte.
+    bool skipHidden = true;
 };
 
 struct RenderStats {
     std::size_t frames = 0;
-    std::size_t commandsDrawn = 0; // last frame
-    std::size_t geometryCalls = 0; // last frame
+    std::size_t commandsDrawn = 0;  // last frame
+    std::size_t commandsHidden = 0; // last frame: under an opaque cover of the whole canvas
+    std::size_t geometryCalls = 0;  // last frame
     std::size_t texturesCreated = 0;
 };
 

@@ -178,7 +178,9 @@ TEST_F(ImageDrawTest, LayersDrawInOrderAndKeepTheOrderOfAdditionWithinALayer) {
     const Frame frame = draw(*renderer, list);
     EXPECT_EQ(frame.at(100, 100), (Rgb{255, 0, 0}));
     EXPECT_EQ(frame.at(400, 100), (Rgb{0, 0, 255}));
-    EXPECT_EQ(renderer->stats().commandsDrawn, 3u);
+    // The green cover of layer 1 lies wholly under the blue one of layer 5.
+    EXPECT_EQ(renderer->stats().commandsDrawn, 2u);
+    EXPECT_EQ(renderer->stats().commandsHidden, 1u);
 }
 
 TEST_F(ImageDrawTest, DegenerateCommandsDrawNothing) {

@@ -151,8 +151,9 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
         }
         if (driving && !driver->beforeFrame()) {
             driving = false;
-            // A finished script ends a headless run; a window stays for the player.
-            if (driver->failed() || options.headless) {
+            // A finished script ends a headless run; a window stays for the player unless the
+            // script said quit.
+            if (driver->failed() || options.headless || driver->quitAsked()) {
                 break;
             }
         }

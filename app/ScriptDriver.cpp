@@ -393,6 +393,7 @@ bool ScriptDriver::run(const DriverCommand& command) {
     }
     if (word == "quit") {
         ended_ = true;
+        quitAsked_ = true;
         return true;
     }
     return fail(command, "unknown command");

@@ -36,6 +36,8 @@ public:
     bool beforeFrame();
 
     bool failed() const { return !failure_.empty(); }
+    // The script ended with `quit`: the program ends, in a window too.
+    bool quitAsked() const { return quitAsked_; }
     const std::string& failure() const { return failure_; }
 
     // The index-th (from 1) active object of that name, in hierarchy order; "Name#2" syntax.
@@ -69,6 +71,7 @@ private:
     const DriverCommand* waitLog_ = nullptr;
     std::chrono::steady_clock::time_point waitLogDeadline_{};
     bool ended_ = false;
+    bool quitAsked_ = false;
     std::string failure_;
     std::vector<std::string> logLines_;
 };

@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,18 +28,20 @@ wait 1
 tap CategoryButton(Clone)#1
 wait 2
 expect-active QuestionText
-expect-text QuestionCounter 1/60
+expect-active QuestionCounter
 )";
 
 class PartyRun {
 public:
     static constexpr double kStep = 1.0 / 60.0;
 
-    PartyRun(int width = 540, int height = 960) {
+    // `assets`: the folder the game reads; empty: the shipped assets.
+    explicit PartyRun(int width = 540, int height = 960, std::filesystem::path assets = {}) {
         engine::EngineConfig config;
         config.seed = 7;
         config.paths = {folder_.path() / "data", folder_.path() / "cache"};
         config.echoLog = false;
+        config.assetsDir = std::move(assets);
         engine_ = std::make_unique<engine::Engine>(config);
         app::Options options;
         options.headless = true;

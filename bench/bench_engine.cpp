@@ -23,7 +23,8 @@ engine::GameObject& makeTemplate(engine::Engine& engine) {
     root.setActive(false);
     std::vector<engine::GameObject*> all{&root};
     for (int i = 1; i < 50; ++i) {
-        auto& o = engine.createObject("Node" + std::to_string(i), all[static_cast<std::size_t>((i - 1) / 4)]);
+        auto& o = engine.createObject("Node" + std::to_string(i),
+                                      all[static_cast<std::size_t>((i - 1) / 4)]);
         o.rect().sizeDelta = {100, 40};
         all.push_back(&o);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "shell/cambioDeScena.hpp"
 
 namespace shell {
 
@@ -43,6 +44,12 @@ void AtrasAndroid::irAMainMenu() {
         engine().log().warning("AtrasAndroid on " + gameObject().name() +
                                ": no scene to go to (nombreEscena)");
         return;
+    }
+    if (engine::GameObject* changer = objetoCambioDeNivel.get()) {
+        if (auto* cambio = changer->getComponent<cambioDeScena>()) {
+            cambio->cambiarDeNivel(nombreEscena);
+            return;
+        }
     }
     // A timed call, unlike a routine, still runs when this object is hidden in the meantime.
     pendingScene_ = nombreEscena;

@@ -8,6 +8,7 @@ namespace ballgame::style {
 using engine::Color;
 
 inline const Color kSky = Color::hex(0x1E1446);
+inline const Color kDisc = Color::hex(0x3A2A8C, 0.45f);
 inline const Color kGlass = Color::white().withAlpha(0.12f);
 inline const Color kGlassStrong = Color::white().withAlpha(0.2f);
 inline const Color kChip = Color::hex(0x0F0A2A, 0.55f);

@@ -24,6 +24,7 @@
 #include "engine/world/WorldText.hpp"
 
 #include <array>
+#include <tuple>
 
 namespace ballgame::levelparts {
 namespace {
@@ -99,6 +100,13 @@ void buildStage(LevelContext& c) {
     sprite(line, style::kRed.withAlpha(0.75f), {2 * w, 0.05f}, 0.02f, -8);
     c.config->objetoFondo = placed(c.e, "Fondo", {0, 0, 9});
     sprite(*c.config->objetoFondo, style::kSky, {7, 11}, 0, -20);
+    // Large soft discs behind everything, as on the party game's screens.
+    const std::array<std::tuple<float, float, float>, 3> discs = {
+        {{-2.9f, 3.6f, 3.4f}, {3.1f, -1.2f, 3.8f}, {-2.4f, -4.6f, 2.6f}}};
+    for (const auto& [x, y, size] : discs) {
+        GameObject& disc = placed(c.e, "Disco", {x, y, 8});
+        sprite(disc, style::kDisc, {size, size}, size / 2, -19);
+    }
 }
 
 void buildDoors(LevelContext& c) {

@@ -130,9 +130,9 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
     if ((!whole && amount <= 0) || image.color.a <= 0) {
         return 0;
     }
-    // Unturned pieces go on whole pixels: no seams between them and crisp edges.
-    const bool snap = degrees == 0;
-    auto place = [snap](RectF r) { return snap ? snapped(r) : r; };
+    // Pieces go on whole pixels: no seams between them and crisp edges. Turned ones too, since
+    // they are drawn unturned (into the scratch target) before they are turned.
+    auto place = [](RectF r) { return snapped(r); };
 
     SDL_Texture* texture = nullptr;
     RectF drawn = place(rect);
@@ -153,10 +153,8 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
             Borders px = fitBorders({source.left * scale, source.top * scale, source.right * scale,
                                      source.bottom * scale},
                                     drawn);
-            if (snap) {
-                px = {std::round(px.left), std::round(px.top), std::round(px.right),
-                      std::round(px.bottom)};
-            }
+            px = {std::round(px.left), std::round(px.top), std::round(px.right),
+                  std::round(px.bottom)};
             const auto w = static_cast<float>(sprite->width);
             const auto h = static_cast<float>(sprite->height);
             patches = nineSlice(
@@ -187,7 +185,7 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
     const std::vector<Polygon> region = whole
                                             ? std::vector<Polygon>{}
                                             : fillRegion(image.fillMethod, amount, image.fillOrigin,
-                                                         image.fillClockwise, drawn, snap);
+                                                         image.fillClockwise, drawn, true);
     // Straight cuts stay rectangles, which the software renderer copies fastest.
     const bool straightCut =
         image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical;

@@ -162,6 +162,33 @@ TEST_F(ImageDrawTest, TurnedTranslucentPanelBlendsOnce) {
     EXPECT_EQ(frame.at(270 - 140, 480), (Rgb{0, 0, 0}));
 }
 
+TEST_F(ImageDrawTest, TurnedRoundedPanelsHaveNoSeamsBetweenTheirPieces) {
+    // Small discs and panels at odd places and angles, as balls in the world are drawn.
+    for (float degrees : {17.0f, 33.0f, 71.0f, 143.0f}) {
+        for (float x : {100.3f, 217.8f}) {
+            SCOPED_TRACE(std::to_string(degrees) + " at " + std::to_string(x));
+            ImageDraw disc = colour(kInk);
+            disc.cornerRadius = 45.5f;
+            DrawCommand turned = image({x, 300.6f, 91, 91}, disc);
+            turned.rotation = degrees;
+            const Frame frame = drawOne(turned);
+            // Every pixel well inside the disc is its colour.
+            const int cx = static_cast<int>((x + 45.5f) / 2);
+            const int cy = static_cast<int>((300.6f + 45.5f) / 2);
+            int off = 0;
+            for (int dy = -15; dy <= 15; ++dy) {
+                for (int dx = -15; dx <= 15; ++dx) {
+                    if (dx * dx + dy * dy <= 15 * 15 &&
+                        !near(frame.at(cx + dx, cy + dy), kInkRgb, 6)) {
+                        ++off;
+                    }
+                }
+            }
+            EXPECT_EQ(off, 0);
+        }
+    }
+}
+
 TEST_F(ImageDrawTest, ClipLimitsTheCommand) {
     DrawCommand clipped = image({0, 0, 1080, 1920}, colour(kInk));
     clipped.clip = RectF{200, 400, 200, 200};

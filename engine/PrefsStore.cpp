@@ -203,8 +203,8 @@ PrefsStore::PrefsStore(fs::path file, Log& log) : file_(std::move(file)), log_(l
         std::string readWhy;
         if (openReadOnly(readWhy) == Opened::Ok) {
             mode_ = Mode::ReadOnly;
-            log_.warning("prefs: " + file_.string() +
-                         " can only be read; nothing will be saved in this run");
+            log_.warning("prefs: " + file_.string() + " can only be read (" + why +
+                         "); nothing will be saved in this run");
             return;
         }
         close();
@@ -241,6 +241,12 @@ PrefsStore::Opened PrefsStore::open(int flags, std::string& why) {
         return bad ? Opened::BadContent : Opened::Failed;
     };
     std::string answer;
+    // One game owns its store: holding the lock spares every write its lock round trip, a second
+    // instance cannot race this one, and a store in write-ahead mode needs no shared-memory file,
+    // which a full disk could not give.
+    if (int code = pragma(db_, "PRAGMA locking_mode = EXCLUSIVE", answer); code != SQLITE_OK) {
+        return fail(code, false);
+    }
     if (int code = pragma(db_, "PRAGMA quick_check", answer); code != SQLITE_OK) {
         return fail(code, false);
     }
@@ -265,11 +271,6 @@ PrefsStore::Opened PrefsStore::open(int flags, std::string& why) {
         if (code != SQLITE_OK) {
             return fail(code, true);
         }
-    }
-    // One game owns its store: holding the lock spares every write its lock round trip, and a
-    // second instance of the game cannot race this one.
-    if (int code = pragma(db_, "PRAGMA locking_mode = EXCLUSIVE", answer); code != SQLITE_OK) {
-        return fail(code, false);
     }
     // Only now, so that a file that is not ours is set aside exactly as it was found.
     if (int code = pragma(db_, "PRAGMA journal_mode = WAL", answer); code != SQLITE_OK) {

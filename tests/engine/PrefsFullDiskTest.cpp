@@ -93,6 +93,30 @@ TEST_F(PrefsFullDiskTest, FullDiskKeepsProgressInMemoryAndSavesItWhenSpaceReturn
     EXPECT_EQ(reopened.getInt("GENERAL_NO_299"), 1);
 }
 
+TEST_F(PrefsFullDiskTest, AStoreOpenedOnAFullDiskIsReadAndTakesWritesOnceThereIsRoom) {
+    {
+        Prefs prefs(store(), log_);
+        prefs.setInt("stars", 3);
+    }
+    disk_.fill();
+    {
+        Prefs prefs(store(), log_);
+        prefs.setRetryInterval(std::chrono::milliseconds(0));
+        EXPECT_EQ(prefs.getInt("stars"), 3);
+        EXPECT_EQ(log_.count("can only be read"), 0u);
+        for (int i = 0; i < 200 && prefs.saving() == Prefs::Saving::Saved; ++i) {
+            prefs.setString("answer" + std::to_string(i), std::string(500, 'q'));
+        }
+        EXPECT_EQ(prefs.saving(), Prefs::Saving::Retrying);
+        disk_.empty();
+        prefs.retryPending();
+        EXPECT_EQ(prefs.saving(), Prefs::Saving::Saved);
+    }
+    Prefs reopened(store(), log_);
+    EXPECT_EQ(reopened.getInt("stars"), 3);
+    EXPECT_TRUE(reopened.has("answer0"));
+}
+
 TEST_F(PrefsFullDiskTest, ReadOnlyFolderIsReadWithAWarning) {
     {
         Prefs prefs(store(), log_);

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
@@ -18,6 +19,7 @@
 #include "engine/world/WorldTouch.hpp"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace app {
@@ -132,6 +134,22 @@ public:
     }
 };
 
+// Shows how many balls are in the world.
+class BallCounter : public engine::ComponentOf<BallCounter> {
+public:
+    engine::Ref<engine::ui::Text> label;
+    void update() override {
+        const std::size_t count = engine().findObjectsOfType<BurstOnTouch>().size();
+        if (count != shown_ && label) {
+            shown_ = count;
+            label->text = std::to_string(count) + (count == 1 ? " ball" : " balls");
+        }
+    }
+
+private:
+    std::size_t shown_ = static_cast<std::size_t>(-1);
+};
+
 SpriteRenderer& block(GameObject& o, Vec2 size, Color color, float radius) {
     auto& sprite = o.addComponent<SpriteRenderer>();
     sprite.size = size;
@@ -178,18 +196,28 @@ GameObject& buildBall(engine::Engine& e, int index, Vec2 at) {
     block(face, {0.84f, 0.84f}, Color::hex(0xFFF8EE), 0.42f);
     GameObject& icon = e.createObject("Icon", &ball);
     auto& text = icon.addComponent<WorldText>();
-    text.text = kIcons[static_cast<std::size_t>(index)];
+    text.text = kIcons[static_cast<std::size_t>(index) % kIcons.size()];
     text.fontSize = 0.5f;
     text.size = {1, 1};
     ball.addComponent<BurstOnTouch>().color = rim;
     return ball;
 }
 
+// Ten more balls from above, while there is room for them.
+void dropMore(engine::Engine& e, int& next) {
+    if (e.findObjectsOfType<BurstOnTouch>().size() + 10 > 90) {
+        return;
+    }
+    for (int i = 0; i < 10; ++i, ++next) {
+        buildBall(e, next, {e.random().range(-2.0f, 2.0f), 9.5f + 0.45f * static_cast<float>(i)});
+    }
+}
+
 void buildCanvas(engine::Engine& e) {
     using namespace engine::ui;
     GameObject& canvas = createCanvas(e, "Canvas");
     GameObject& header = createUiObject(e, "Header", canvas);
-    shape(header).topBand(190, 30).size(1000, 190);
+    shape(header).topBand(190, 30).size(-80, 190);
     auto& panel = header.addComponent<Image>(Color::hex(0x2B1B5A, 0.92f));
     panel.cornerRadius = 40;
     GameObject& title = createUiObject(e, "Title", header);
@@ -203,6 +231,31 @@ void buildCanvas(engine::Engine& e) {
     auto& hintText = hint.addComponent<Text>("Tap a ball to burst it", 40);
     hintText.color = Color::hex(0xFFC83D);
     hintText.raycastTarget = false;
+
+    GameObject& footer = createUiObject(e, "Footer", canvas);
+    shape(footer).bottomBand(150, 20).size(-80, 150);
+    footer.addComponent<Image>(Color::hex(0x2B1B5A, 0.92f)).cornerRadius = 40;
+    GameObject& count = createUiObject(e, "BallCount", footer);
+    stretch(count, {50, 0, 520, 0});
+    auto& countText = count.addComponent<Text>("", 48);
+    countText.color = Color::white();
+    countText.alignment = TextAlignment::MiddleLeft;
+    countText.raycastTarget = false;
+    footer.addComponent<BallCounter>().label = countText;
+    GameObject& drop = createUiObject(e, "DropButton", footer);
+    shape(drop).at({1, 0.5f}, {-40, 0}, {420, 106}).pivot({1, 0.5f});
+    drop.addComponent<Image>(Color::hex(0xFFC83D)).cornerRadius = 53;
+    auto next = std::make_shared<int>(kBalls);
+    engine::Engine* engine = &e;
+    auto& button = drop.addComponent<Button>();
+    button.scaleOnPress = true;
+    button.addListener([engine, next] { dropMore(*engine, *next); });
+    GameObject& caption = createUiObject(e, "DropLabel", drop);
+    stretch(caption);
+    auto& captionText = caption.addComponent<Text>("Drop 10 more", 44);
+    captionText.color = Color::hex(0x2B1B5A);
+    captionText.bold = true;
+    captionText.raycastTarget = false;
 }
 
 } // namespace

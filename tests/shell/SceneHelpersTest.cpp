@@ -44,13 +44,15 @@ protected:
 
 TEST_F(SceneHelpersTest, ASceneChangeWithoutTheMusicFadeLoadsAtOnceAndLeavesTheMusicAlone) {
     GameObject& music = fadedMusic();
+    // Kept across the load, to see that nothing touched it.
+    engine().dontDestroyOnLoad(music);
     auto& change = changer(false, &music);
     t.advance(1.5);
     auto* fader = music.getComponent<shell::fadeMusica>();
     change.irAEscena();
-    EXPECT_TRUE(fader->subirMusica);
     t.step();
     EXPECT_TRUE(inNext());
+    EXPECT_TRUE(fader->subirMusica);
 }
 
 TEST_F(SceneHelpersTest, ASceneChangeWithTheMusicFadeLoadsOnlyOnceTheMusicIsSilent) {

@@ -198,8 +198,10 @@ void ControlaJuego::ConfiguraPanelContentCat() {
         engine().log().warning("ControlaJuego: numeroColumnasContent1 below 1, counted as 1");
         columns = 1;
     }
-    valorContentPanel = (grid->cellSize.y + grid->spacing.y) *
-                        static_cast<float>(categoriaDatos.size()) / static_cast<float>(columns);
+    // Whole rows: an odd count (a player's pack added) would cut the last row in half.
+    const std::size_t rows = (categoriaDatos.size() + static_cast<std::size_t>(columns) - 1) /
+                             static_cast<std::size_t>(columns);
+    valorContentPanel = (grid->cellSize.y + grid->spacing.y) * static_cast<float>(rows);
     container->rect().sizeDelta.y = valorContentPanel;
 }
 

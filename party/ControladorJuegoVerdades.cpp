@@ -13,6 +13,7 @@
 #include "party/ControlaJuego.hpp"
 #include "party/ModificadorPregunta.hpp"
 #include "party/ObjectParts.hpp"
+#include "party/QuestionPack.hpp"
 #include "party/RoundFigures.hpp"
 #include "party/VirtualBack.hpp"
 #include "party/cambioTexto.hpp"
@@ -69,8 +70,10 @@ void setQuestionVariants(const engine::Ref<engine::GameObject>& object, const It
     if (!localised) {
         return;
     }
-    const std::string variants[7] = {"¿Alguna vez " + q.preguntaSpain,
-                                     "Have you ever " + q.preguntaIngles,
+    // A player's own question written whole already has its opening words.
+    const bool whole = QuestionPack::isWholeQuestion(q);
+    const std::string variants[7] = {(whole ? "" : "¿Alguna vez ") + q.preguntaSpain,
+                                     (whole ? "" : "Have you ever ") + q.preguntaIngles,
                                      q.preguntaFrances,
                                      q.preguntaAleman,
                                      q.preguntaChino,

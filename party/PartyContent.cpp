@@ -47,6 +47,7 @@ std::optional<CategoryContent> readCategory(const json& node, const std::string&
         return std::nullopt;
     }
     category.categoria = *categoria;
+    category.adult = *categoria == TIPO_CATEGORIA::COCHINADAS;
     category.unlocked = cj::boolean(node, "unlocked", false, where, log);
     category.color = cj::colour(node, "color", category.color, where, log);
     category.icon = cj::string(node, "icon", "", where, log);

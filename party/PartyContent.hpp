@@ -29,6 +29,10 @@ struct CategoryContent {
     std::string sprite;
     Localised title;
     Localised explanation;
+    // Hidden in family mode.
+    bool adult = false;
+    // A player's own pack: its questions as records; empty for a shipped category.
+    std::vector<std::string> packRecords;
 };
 
 // The four messages after an answer.

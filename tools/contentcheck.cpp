@@ -1,8 +1,10 @@
 // Checks every shipped content file: the question texts parse with no skipped record, every
 // question has all seven languages, a valid rating word and no duplicate within its file; every
 // localised text of the JSON content has its seven variants; the ball game's icons and levels
-// hold what they must (tools/BallContentCheck.hpp). Prints a count table.
+// hold what they must (tools/BallContentCheck.hpp). Prints a count table. With "--pack FILE..."
+// it checks players' question packs instead.
 #include "engine/Log.hpp"
+#include "party/PackFolder.hpp"
 #include "party/QuestionText.hpp"
 #include "tools/BallContentCheck.hpp"
 #include "tools/EmojiFont.hpp"
@@ -128,9 +130,29 @@ void checkContentFile(const std::filesystem::path& file, Problems& problems) {
               << std::setw(6) << texts << " localised texts\n";
 }
 
+// A player's question pack: loads whole, or the line that keeps it from loading.
+int checkPacks(int count, char** files) {
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        party::PackFolder::Entry entry = party::PackFolder::readFile(files[i]);
+        if (entry.pack) {
+            std::cout << files[i] << ": \"" << entry.pack->title << "\", "
+                      << entry.pack->questions.size() << " questions"
+                      << (entry.pack->adult ? ", for adults" : "") << "\n";
+        } else {
+            std::cerr << "contentcheck: " << files[i] << ": " << entry.problem.describe() << "\n";
+            ++failed;
+        }
+    }
+    return failed > 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string_view(argv[1]) == "--pack") {
+        return checkPacks(argc - 2, argv + 2);
+    }
     std::filesystem::path assets = argc > 1 ? argv[1] : "assets";
     Problems problems;
     std::cout << std::left << std::setw(24) << "file" << std::right << std::setw(6) << "quest";

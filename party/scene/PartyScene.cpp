@@ -7,6 +7,8 @@
 #include "party/BackReleaseGuard.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/InitialPreferences.hpp"
+#include "party/PackCategories.hpp"
+#include "party/PackFolder.hpp"
 #include "party/idioma.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
@@ -94,10 +96,18 @@ void buildSounds(scene::Context& c) {
     c.game.contenedorMusicMenu = music;
 }
 
+std::vector<PackFolder::Entry> readPacks(engine::Engine& e) {
+    const std::filesystem::path& data = e.paths().persistentData();
+    return data.empty() ? std::vector<PackFolder::Entry>{}
+                        : PackFolder::read(data / PackFolder::kFolderName, e.log());
+}
+
 } // namespace
 
 void buildPartyScene(engine::Engine& e) {
     PartyContent content = PartyContent::load(e.resources(), e.log());
+    const std::vector<PackFolder::Entry> packs = readPacks(e);
+    PackCategories::append(packs, content.text("packExplanation", e.log()), content.categories);
     // First of the scene's objects, so that it runs before every back handler.
     e.createObject("BackReleaseGuard").addComponent<BackReleaseGuard>();
     GameObject& ads = buildServices(e);
@@ -116,6 +126,11 @@ void buildPartyScene(engine::Engine& e) {
 
     scene::Context c{e, content, canvas, templates, game, nullptr, ads};
     c.click = c.clip(content.scene.sounds.click);
+    for (const PackFolder::Entry& pack : packs) {
+        if (!pack.pack) {
+            c.refusedPacks.push_back(pack.file + ": " + pack.problem.describe());
+        }
+    }
     buildSounds(c);
     scene::buildBackKey(c);
     scene::buildRewardUnlock(c);

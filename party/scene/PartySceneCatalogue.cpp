@@ -1,5 +1,6 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/FamilyMode.hpp"
 #include "party/ListaPregAl.hpp"
 #include "party/scene/PartySceneParts.hpp"
 
@@ -83,7 +84,14 @@ void copySounds(const Context& c, ControlaJuego& game) {
 // catalogue, and a hidden loader does not load again by itself.
 ItemCategoria record(Context& c, const CategoryContent& category, GameObject& loaders) {
     GameObject& holder = c.engine.createObject("Questions_" + category.key, &loaders);
-    holder.addComponent<ListaPregAl>().categoria = category.categoria;
+    auto& loader = holder.addComponent<ListaPregAl>();
+    loader.categoria = category.categoria;
+    if (!category.packRecords.empty()) {
+        loader.questions = category.packRecords;
+        for (const std::string& line : category.packRecords) {
+            loader.documentoPreguntas += line + "\n";
+        }
+    }
     const CategoryAudio audio = c.content.scene.audioOf(category.key);
     ItemCategoria item;
     item.KeyCateBoton = category.key;
@@ -128,7 +136,11 @@ void configureCatalogue(Context& c) {
     panels.setActive(false);
     game.contentCatPopus = panels;
     game.categoriaDatos.clear();
+    const bool family = FamilyMode::on(c.engine.prefs());
     for (const CategoryContent& category : c.content.categories) {
+        if (family && category.adult) {
+            continue;
+        }
         game.categoriaDatos.push_back(record(c, category, loaders));
     }
 }

@@ -24,6 +24,8 @@ using engine::ui::shape;
 namespace w = widgets;
 
 constexpr float kHeaderHeight = 250;
+constexpr float kPackNoticeHeight = 170;
+constexpr std::size_t kPackNoticeLines = 2;
 
 void buildHeader(Context& c, GameObject& screen) {
     GameObject& header = engine::ui::createUiObject(c.engine, "CategoriesHeader", screen);
@@ -41,10 +43,37 @@ void buildHeader(Context& c, GameObject& screen) {
     shape(title.gameObject()).stretch({200, 40, 200, 40});
 }
 
-void buildGrid(Context& c, GameObject& screen) {
+// Which of the player's packs did not load and why, above the cards.
+float buildPackNotice(Context& c, GameObject& screen) {
+    if (c.refusedPacks.empty()) {
+        return 0;
+    }
+    GameObject& notice = w::panel(c.engine, "PackProblems", screen, style::kCard, 28);
+    shape(notice)
+        .at({0.5f, 1}, {0, -kHeaderHeight}, {1080 - 2 * style::kMargin, kPackNoticeHeight - 10})
+        .pivot({0.5f, 1});
+    engine::ui::Text& title =
+        w::localisedText(c.engine, "PackProblemsTitle", notice, c.text("packsRefused"),
+                         {34, style::kInk, true, engine::ui::TextAlignment::MiddleLeft});
+    shape(title.gameObject()).at({0, 1}, {30, -8}, {900, 50}).pivot({0, 1});
+    std::string list;
+    for (std::size_t i = 0; i < c.refusedPacks.size() && i < kPackNoticeLines; ++i) {
+        list += (i > 0 ? "\n" : "") + c.refusedPacks[i];
+    }
+    if (c.refusedPacks.size() > kPackNoticeLines) {
+        list += " (+" + std::to_string(c.refusedPacks.size() - kPackNoticeLines) + ")";
+    }
+    engine::ui::Text& lines =
+        w::text(c.engine, "PackProblemList", notice, list,
+                {26, style::kInk, false, engine::ui::TextAlignment::MiddleLeft});
+    shape(lines.gameObject()).stretch({30, 58, 30, 8});
+    return kPackNoticeHeight;
+}
+
+void buildGrid(Context& c, GameObject& screen, float below) {
     const PartySceneConfig& config = c.content.scene;
     GameObject& view = engine::ui::createUiObject(c.engine, "CategoryScroll", screen);
-    shape(view).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
+    shape(view).stretch({0, kHeaderHeight + below, 0, style::kBannerRoom});
     // A clear graphic lets drags and the wheel work over the gaps between cards.
     view.addComponent<engine::ui::Image>(engine::Color::clear());
     view.addComponent<engine::ui::Mask>().showMaskGraphic = false;
@@ -117,7 +146,7 @@ void buildCategoryScreen(Context& c) {
     screen.addComponent<engine::ui::Animator>(
         engine::ui::panelSlideController({0, 0}, {1080, 0}, 0.4f));
     buildHeader(c, screen);
-    buildGrid(c, screen);
+    buildGrid(c, screen, buildPackNotice(c, screen));
     c.game.objetoJuegoCategoria = screen;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace party {
 
@@ -27,6 +28,9 @@ struct Context {
     engine::audio::ClipPtr click;
     // The ad manager that lives on: the one a boot scene started, else this scene's own.
     engine::Ref<engine::GameObject> adManager;
+
+    // The player's packs that did not load, each as "file: line N: reason".
+    std::vector<std::string> refusedPacks = {};
 
     const Localised& text(std::string_view name) const { return content.text(name, engine.log()); }
     engine::audio::ClipPtr clip(const std::string& name) const;

@@ -138,8 +138,9 @@ TEST_P(CatalogHeightTest, ContainerHeightIsRowsOfCellAndSpacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CatalogHeightTest,
-                         ::testing::Values(HeightCase{8, 1, 880}, HeightCase{8, 3, 293.33f},
-                                           HeightCase{1, 1, 110}, HeightCase{0, 1, 0}));
+                         ::testing::Values(HeightCase{8, 1, 880}, HeightCase{8, 3, 330},
+                                           HeightCase{9, 2, 550}, HeightCase{1, 1, 110},
+                                           HeightCase{0, 1, 0}));
 
 TEST_F(CatalogTest, ColumnCountBelowOneCountsAsOneWithAWarning) {
     build(2, [](ControlaJuego& c) { c.numeroColumnasContent1 = 0; });

@@ -1,0 +1,108 @@
+#include "engine/Prefs.hpp"
+#include "engine/math/Contrast.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSetup.hpp"
+#include "party/ControlaJuego.hpp"
+#include "party/ControladorJuegoVerdades.hpp"
+#include "party/FamilyMode.hpp"
+#include "party/PackCategories.hpp"
+#include "party/scene/PartyScene.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using party::ControlaJuego;
+
+void writePack(testkit::TestEngine& t, const std::string& name, const std::string& text) {
+    const auto folder = t->paths().persistentData() / party::PackFolder::kFolderName;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << text;
+}
+
+void startParty(testkit::TestEngine& t) {
+    engine::ui::installUi(t.engine());
+    t->registerScene("party", party::buildPartyScene);
+    t->loadScene("party");
+    t.step(3);
+}
+
+std::vector<std::string> keys() {
+    std::vector<std::string> list;
+    for (const party::ItemCategoria& record : ControlaJuego::instance->categoriaDatos) {
+        list.push_back(record.KeyCateBoton);
+    }
+    return list;
+}
+
+const party::ItemCategoria* find(const std::string& key) {
+    for (const party::ItemCategoria& record : ControlaJuego::instance->categoriaDatos) {
+        if (record.KeyCateBoton == key) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+TEST(PackCategory, AValidPackIsAnOpenCategoryWithItsOwnLookAndQuestions) {
+    testkit::TestEngine t;
+    writePack(t, "office-night.txt", "# Office night\nfallen asleep at work?\nlied to the boss?\n");
+    writePack(t, "broken.txt", "fine?\nQ|x\n");
+    startParty(t);
+    ASSERT_EQ(keys().size(), 9u);
+    const party::ItemCategoria* pack = find("PACK_OFFICENIGHT");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->empiezaDesbloqueado);
+    EXPECT_EQ(pack->textoTituloCategoriaAleman, "Office night");
+    EXPECT_EQ(pack->textoExplicaCatIngles, "Your own questions");
+    EXPECT_TRUE(std::filesystem::exists(engine::Resources::defaultRoot() / "sprites" /
+                                        (pack->iconoBotonCat + ".png")));
+    auto* round = pack->popupJuegoCategoria->getComponent<party::ControladorJuegoVerdades>();
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->preguntas.size(), 2u);
+    EXPECT_EQ(round->preguntas[1].preguntaIngles, "lied to the boss?");
+    EXPECT_TRUE(t.logHas("pack broken.txt not loaded: line 2"));
+    // The shipped categories keep their places and keys.
+    EXPECT_EQ(keys().front(), "CAT_GENERAL");
+    EXPECT_EQ(t->prefs().getInt("PACK_OFFICENIGHT", 0), 1);
+}
+
+TEST(PackCategory, PackColoursCarryWhiteText) {
+    for (engine::Color colour : party::PackCategories::colours()) {
+        EXPECT_GE(engine::contrast::ratio(engine::Color::white(), colour),
+                  engine::contrast::kReadableText);
+    }
+}
+
+TEST(FamilyMode, HidesAdultCategoriesAndPacksAndShowsThemAgainWithTheirProgress) {
+    testkit::TestEngine t;
+    writePack(t, "late.txt", "# Late night | adult\nskinny-dipped?\n");
+    writePack(t, "kids.txt", "# Kids\nbuilt a fort?\n");
+    startParty(t);
+    ASSERT_NE(find("CAT_COCHINADAS"), nullptr);
+    ASSERT_NE(find("PACK_LATE"), nullptr);
+    // Progress in both adult categories, then family mode on.
+    t->prefs().setInt("CAT_COCHINADAS_PREG_ACTIVA", 7);
+    t->prefs().setInt("PACK_LATE_PREG_ACTIVA", 1);
+    party::FamilyMode::set(t->prefs(), true);
+    t->loadScene("party");
+    t.step(3);
+    EXPECT_EQ(find("CAT_COCHINADAS"), nullptr);
+    EXPECT_EQ(find("PACK_LATE"), nullptr);
+    EXPECT_NE(find("PACK_KIDS"), nullptr);
+    EXPECT_EQ(keys().size(), 8u);
+    EXPECT_EQ(t->prefs().getInt("CAT_COCHINADAS_PREG_ACTIVA", 0), 7);
+    EXPECT_EQ(t->prefs().getInt("PACK_LATE_PREG_ACTIVA", 0), 1);
+    party::FamilyMode::set(t->prefs(), false);
+    t->loadScene("party");
+    t.step(3);
+    ASSERT_NE(find("CAT_COCHINADAS"), nullptr);
+    ASSERT_NE(find("PACK_LATE"), nullptr);
+    EXPECT_EQ(t->prefs().getInt("CAT_COCHINADAS_PREG_ACTIVA", 0), 7);
+}
+
+} // namespace

@@ -38,7 +38,7 @@ void BM_PartySimulatedHeadless(benchmark::State& state) {
     state.counters["times_real_time"] =
         benchmark::Counter(run.engine().time().unscaledTime - start, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PartySimulatedHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySimulatedHeadless)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The whole picture of the open panel drawn by the software renderer, as a screenshot draws it.
 void BM_PartyPictureQuestionPanel(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // same scene with one question per category. glibc's mallinfo2 gives the bytes in use.
 #include "bench/PartyRun.hpp"
 #include "engine/Resources.hpp"
+#include "party/QuestionText.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The shipped assets with every question file holding its questions `times` over (renumbered),
-// or only its first question when `times` is 0. Returns the bytes of question text written.
+// or only its first question when `times` is 0. Returns the bytes of question text the game
+// reads: a category holds at most QuestionText::kMaxRecords records, the rest is left unread.
 std::size_t scaledAssets(const fs::path& to, int times) {
     const fs::path from = engine::Resources::defaultRoot();
     fs::create_directories(to / "TXTs");
@@ -42,7 +44,9 @@ std::size_t scaledAssets(const fs::path& to, int times) {
         for (int pass = 0; pass < std::max(times, 1); ++pass) {
             for (const std::string& record : records) {
                 const std::string line = std::to_string(++id) + record + "\n";
-                bytes += line.size();
+                if (static_cast<std::size_t>(id) <= party::QuestionText::kMaxRecords) {
+                    bytes += line.size();
+                }
                 out << line;
             }
         }

@@ -41,7 +41,9 @@ private:
     // Looked up by string_view without making a string each time.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, Call, NameHash, std::equal_to<>> calls_;
 };

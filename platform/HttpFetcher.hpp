@@ -12,7 +12,7 @@ struct HttpRequest {
     // The ETag of the copy already held; the server may answer 304 when it is still current.
     std::string ifNoneMatch;
     std::chrono::milliseconds timeout{5000};
-    std::size_t maxBodyBytes = 1024 * 1024;
+    std::size_t maxBodyBytes = std::size_t{1024} * 1024;
     // The Last-Modified of that copy, for servers that give no ETag.
     std::string ifModifiedSince;
 };

@@ -26,7 +26,7 @@ struct Settings {
     double remoteConfigMinimumIntervalSeconds = 3600;
     double remoteConfigTimeoutSeconds = 5;
     // A larger document is refused whole.
-    std::size_t remoteConfigMaxBytes = 1024 * 1024;
+    std::size_t remoteConfigMaxBytes = std::size_t{1024} * 1024;
     // Ad units by role ("banner", "interstitial", "rewarded"), production and test.
     std::map<std::string, std::string> adUnits = {{"banner", "house-banner-main"},
                                                   {"interstitial", "house-interstitial-main"},

@@ -33,7 +33,8 @@ struct ImageDraw {
     std::string sprite; // name below assets/sprites without extension; empty: plain colour
     Color color = Color::white();
     float cornerRadius = 0; // canvas units; rounded panel when > 0
-    float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0; // nine-slice, px of the sprite
+    float borderLeft = 0, borderTop = 0, borderRight = 0,
+          borderBottom = 0; // nine-slice, px of the sprite
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
     FillOrigin fillOrigin = 0;
@@ -47,7 +48,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextDraw {
-    std::string text; // UTF-8; any script, emoji included
+    std::string text;    // UTF-8; any script, emoji included
     float fontSize = 40; // canvas units
     Color color = Color::black();
     HAlign hAlign = HAlign::Center;
@@ -79,8 +80,9 @@ public:
 
     // Stable: commands of one layer keep their order.
     void sortByLayer() {
-        std::stable_sort(commands_.begin(), commands_.end(),
-                         [](const DrawCommand& a, const DrawCommand& b) { return a.layer < b.layer; });
+        std::stable_sort(
+            commands_.begin(), commands_.end(),
+            [](const DrawCommand& a, const DrawCommand& b) { return a.layer < b.layer; });
     }
 
 private:

@@ -19,8 +19,8 @@
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ListaPregAl.hpp"
 #include "party/ModificaBotonCategoria.hpp"
-#include "platform/TextToSpeech.hpp"
 #include "party/cambioTexto.hpp"
+#include "platform/TextToSpeech.hpp"
 #include "shell/PopupOpener.hpp"
 #include "tests/testkit/TestEngine.hpp"
 

@@ -13,8 +13,8 @@
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/ModificadorPregunta.hpp"
-#include "platform/TextToSpeech.hpp"
 #include "party/cambioTexto.hpp"
+#include "platform/TextToSpeech.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <gtest/gtest.h>

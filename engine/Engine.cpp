@@ -311,6 +311,8 @@ void Engine::endBuild() {
 
 void Engine::frame(double deltaSeconds) {
     inFrame_ = true;
+    // What the workers logged since the last frame reaches the kept lines and the listener.
+    log_.deliverPending();
     time_.advance(deltaSeconds);
     if (stages_.input) {
         stages_.input->run(*this);

@@ -9,6 +9,8 @@ namespace engine {
 
 std::string_view Log::levelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -17,6 +19,15 @@ std::string_view Log::levelName(LogLevel level) {
         return "error";
     }
     return "info";
+}
+
+std::optional<LogLevel> Log::levelNamed(std::string_view name) {
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        if (levelName(level) == name) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Log::oneLine(std::string_view text) {
@@ -44,14 +55,44 @@ std::string Log::oneLine(std::string_view text) {
 void Log::write(LogLevel level, std::string_view raw) {
     const std::string escaped = oneLine(raw);
     const std::string_view text = escaped;
-    if (echo_) {
-        std::cerr << levelName(level) << ": " << text << '\n';
+    const bool owner = onOwnerThread();
+    {
+        std::lock_guard lock(mutex_);
+        if (level >= minimum_) {
+            std::string line;
+            line.reserve(text.size() + 10);
+            line.append(levelName(level)).append(": ").append(text).push_back('\n');
+            if (echo_) {
+                std::cerr << line << std::flush;
+            }
+            if (file_.is_open()) {
+                file_ << line << std::flush;
+            }
+        }
+        if (!owner) {
+            pending_.push_back(LogLine{level, std::string(text)});
+            return;
+        }
     }
-    if (file_.is_open()) {
-        file_ << levelName(level) << ": " << text << '\n';
-        file_.flush();
+    deliverPending();
+    deliver(LogLine{level, std::string(text)});
+}
+
+void Log::deliverPending() const {
+    if (!onOwnerThread()) {
+        return;
     }
-    LogLine line{level, std::string(text)};
+    std::vector<LogLine> pending;
+    {
+        std::lock_guard lock(mutex_);
+        pending.swap(pending_);
+    }
+    for (LogLine& line : pending) {
+        deliver(std::move(line));
+    }
+}
+
+void Log::deliver(LogLine line) const {
     if (listener_) {
         listener_(line);
     }
@@ -65,12 +106,21 @@ bool Log::openFile(const std::filesystem::path& file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
     }
-    file_.open(file, std::ios::app);
-    if (!file_.is_open()) {
-        warning("cannot open the log file " + file.string());
-        return false;
+    bool opened = false;
+    {
+        std::lock_guard lock(mutex_);
+        file_.open(file, std::ios::app);
+        opened = file_.is_open();
     }
-    return true;
+    if (!opened) {
+        warning("cannot open the log file " + file.string());
+    }
+    return opened;
+}
+
+const std::vector<LogLine>& Log::lines() const {
+    deliverPending();
+    return lines_;
 }
 
 bool Log::contains(std::string_view fragment) const {
@@ -78,10 +128,15 @@ bool Log::contains(std::string_view fragment) const {
 }
 
 std::size_t Log::count(std::string_view fragment) const {
-    return static_cast<std::size_t>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-            return l.text.find(fragment) != std::string::npos;
-        }));
+    const std::vector<LogLine>& kept = lines();
+    return static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(), [&](const LogLine& l) {
+        return l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+void Log::clearCaptured() {
+    deliverPending();
+    lines_.clear();
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "party/ModificaBotonCategoria.hpp"
 #include "party/ObjectParts.hpp"
 #include "party/cambioTexto.hpp"
+#include "platform/Reachability.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "shell/AsignaPanelSalir.hpp"
 #include "shell/CambiandoMusicaPanel.hpp"
@@ -186,8 +187,7 @@ void CategoriaCableada::loadQuestions(ControladorJuegoVerdades& round) {
         round.preguntas.clear();
         return;
     }
-    services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
-    if (ads && ads->conectadoAInternet) {
+    if (platform::reachableNow(controller_.engine().services())) {
         loader->SetUpQuestionsRemote();
     } else {
         loader->SetUpQuestionsLocal();

@@ -34,6 +34,9 @@ public:
     bool activarTextoHablado = false;
     std::int32_t indexIdioma = 0;
     promo::CrossPromoItem item;
+    // The one live game controller of the run, a singleton the game asks for by this name. A weak
+    // reference: it reads null once its object is destroyed, so once its engine is gone, and an
+    // engine made after it never sees a stale one.
     inline static engine::Ref<ControlaJuego> instance;
     engine::Ref<engine::GameObject> ObjetoDesbloqueaVidCat;
     engine::Ref<engine::GameObject> objetoAtrasJuegoActivo;

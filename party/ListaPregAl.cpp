@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "party/QuestionText.hpp"
-#include "services/AdmobZorvik.hpp"
+#include "platform/Reachability.hpp"
 #include "services/RemoteConfigMain.hpp"
 
 #include <array>
@@ -152,8 +152,7 @@ void ListaPregAl::SetUpQuestionsRemote() {
 }
 
 void ListaPregAl::update() {
-    services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
-    bool online = ads && ads->conectadoAInternet;
+    const bool online = platform::reachableNow(engine().services());
     if (online && !empieza) {
         invoke("SetUpQuestionsRemote", 2);
         empieza = true;

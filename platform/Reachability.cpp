@@ -79,4 +79,9 @@ bool Reachability::hasDefaultRoute() const {
            ipv6DefaultRoute(routeTables_ / "ipv6_route");
 }
 
+bool reachableNow(const engine::Services& services) {
+    const auto* reachability = services.get<Reachability>();
+    return reachability && reachability->reachable();
+}
+
 } // namespace platform

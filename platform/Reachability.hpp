@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Services.hpp"
+
 #include <filesystem>
 #include <optional>
 
@@ -31,5 +33,9 @@ private:
     std::optional<NetworkReachability> forced_;
     std::filesystem::path routeTables_;
 };
+
+// Whether the device is online as the run's Reachability service says; false without one. Every
+// part that decides by the network (the ad manager, the question loading) asks this.
+bool reachableNow(const engine::Services& services);
 
 } // namespace platform

@@ -165,8 +165,7 @@ void AdmobZorvik::Empieza() {
 }
 
 void AdmobZorvik::CompruebaConexion() {
-    const auto* reachability = engine().services().get<platform::Reachability>();
-    const bool reachable = reachability && reachability->reachable();
+    const bool reachable = platform::reachableNow(engine().services());
     if (reachable && !conectadoAInternet) {
         engine().log().info("CONECTADO A INTERNET OK");
         conectadoAInternet = true;

@@ -20,6 +20,9 @@ public:
     static constexpr const char* kObjectName = "admob zorvik";
     static constexpr const char* kTag = "ADMOB_ZORVIK";
 
+    // The one live ad manager of the run, a singleton the game asks for by this name. A weak
+    // reference: it reads null once its object is destroyed, so once its engine is gone, and an
+    // engine made after it never sees a stale one.
     inline static engine::Ref<AdmobZorvik> instance;
 
     bool conectadoAInternet = false;

@@ -17,6 +17,9 @@ class AdmobZorvik;
 // `instance` and take `updateValues` (set last) as the sign that fetched values are in place.
 class RemoteConfigMain : public engine::ComponentOf<RemoteConfigMain> {
 public:
+    // The one live remote values holder of the run, a singleton the game asks for by this name. A
+    // weak reference: it reads null once its object is destroyed, so once its engine is gone, and
+    // an engine made after it never sees a stale one.
     inline static engine::Ref<RemoteConfigMain> instance;
 
     // The cross-promotion catalogue, as JSON.

@@ -11,6 +11,9 @@ namespace shell {
 // has been drawn. The first one made serves everybody through `instance`.
 class CamScreenshot : public engine::ComponentOf<CamScreenshot> {
 public:
+    // The one live screenshot taker of the run, a singleton the game asks for by this name. A weak
+    // reference: it reads null once its object is destroyed, so once its engine is gone, and an
+    // engine made after it never sees a stale one.
     inline static engine::Ref<CamScreenshot> instance;
 
     // The object whose view is captured: this component's own.

@@ -18,7 +18,9 @@ public:
     // A copy makes a canvas of its own.
     Transition(const Transition& other);
 
-    // The overlay canvas object, "TransitionCanvas", shared by all transitions.
+    // The overlay canvas object, "TransitionCanvas", shared by all transitions of the run. A weak
+    // reference: it reads null once the canvas is destroyed, so once its engine is gone, and an
+    // engine made after it builds its own.
     inline static engine::Ref<engine::GameObject> m_canvas;
     // The overlay image.
     engine::Ref<engine::GameObject> m_overlay;

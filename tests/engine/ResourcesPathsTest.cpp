@@ -57,6 +57,15 @@ TEST(PathsTest, XdgVariablesAreFollowed) {
     engine::Paths paths = engine::Paths::resolve({});
     EXPECT_EQ(paths.persistentData(), std::filesystem::path("/tmp/xdg-data/partygame"));
     EXPECT_EQ(paths.temporaryCache(), std::filesystem::path("/tmp/xdg-cache/partygame"));
+    // Relative values are ignored: the folders below HOME are taken instead.
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        ::setenv("XDG_DATA_HOME", "xdg-data", 1);
+        ::setenv("XDG_CACHE_HOME", "./xdg-cache", 1);
+        paths = engine::Paths::resolve({});
+        EXPECT_EQ(paths.persistentData(), std::filesystem::path(home) / ".local/share/partygame");
+        EXPECT_EQ(paths.temporaryCache(), std::filesystem::path(home) / ".cache/partygame");
+    }
     oldData ? ::setenv("XDG_DATA_HOME", keptData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     oldCache ? ::setenv("XDG_CACHE_HOME", keptCache.c_str(), 1) : ::unsetenv("XDG_CACHE_HOME");
 }

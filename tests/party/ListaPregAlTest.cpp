@@ -1,6 +1,7 @@
 #include "party/ListaPregAl.hpp"
 
 #include "party/QuestionText.hpp"
+#include "platform/Reachability.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "services/RemoteConfigMain.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -271,9 +272,10 @@ TEST_F(ListaPregAlTest, LoadsOnceByItselfLocallyWhenOfflineAndRemotelyAfterTwoSe
     EXPECT_TRUE(offline.empieza);
     EXPECT_EQ(offline.preguntasNuevas->size(), 1u);
 
-    auto& ads = (*t)->createObject("Ads").addComponent<services::AdmobZorvik>();
-    services::AdmobZorvik::instance = ads;
-    ads.conectadoAInternet = true;
+    // The network is asked directly: no ad manager has to have checked it first.
+    auto network = std::make_shared<platform::Reachability>();
+    network->setOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    (*t)->services().set(network);
     holder().p_General = kLine7 + "\n" + kLine7;
     auto& online = loader();
     t->step();

@@ -38,6 +38,7 @@ engine::EngineConfig engineConfig(const Options& options) {
     config.paths.cacheDir = options.cacheDir;
     config.assetsDir = options.assetsDir;
     config.logFile = options.logFile;
+    config.logLevel = options.logLevel;
     return config;
 }
 

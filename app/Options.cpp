@@ -42,6 +42,8 @@ std::string usage() {
            "  --assets DIR           assets folder (default: the one beside the program)\n"
            "  --settings FILE        settings file (default: assets/settings.json)\n"
            "  --log FILE             also write the log to FILE\n"
+           "  --log-level LEVEL      the least important lines shown: debug, info (default),\n"
+           "                         warning or error\n"
            "  --device-lang CODE     the device language reported to the game (e.g. de, zh-CN)\n"
            "  --offline              behave as if there were no network\n"
            "  --remote-config-url U  where the remote configuration is fetched from\n"
@@ -74,6 +76,12 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         {"--assets", [&](const std::string& v) { return !(o.assetsDir = v).empty(); }},
         {"--settings", [&](const std::string& v) { return !(o.settingsFile = v).empty(); }},
         {"--log", [&](const std::string& v) { return !(o.logFile = v).empty(); }},
+        {"--log-level",
+         [&](const std::string& v) {
+             const auto level = engine::Log::levelNamed(v);
+             o.logLevel = level.value_or(engine::LogLevel::Info);
+             return level.has_value();
+         }},
         {"--device-lang", [&](const std::string& v) { return !(o.deviceLanguage = v).empty(); }},
         {"--remote-config-url",
          [&](const std::string& v) { return !(o.remoteConfigUrl = v).empty(); }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Log.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,7 @@ struct Options {
     std::filesystem::path cacheDir;
     std::filesystem::path assetsDir;
     std::filesystem::path logFile;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
     std::filesystem::path settingsFile;
     std::filesystem::path scriptFile;
     std::string scene;

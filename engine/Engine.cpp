@@ -59,6 +59,7 @@ Engine::Engine(EngineConfig config)
       resources_(config.assetsDir.empty() ? Resources::defaultRoot() : config.assetsDir),
       timedCalls_(log_), routines_(log_), hub_(log_) {
     log_.setEcho(config.echoLog);
+    log_.setMinimumLevel(config.logLevel);
     log_.setCapture(config.captureLog);
     if (!config.logFile.empty()) {
         log_.openFile(config.logFile);

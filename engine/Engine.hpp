@@ -30,6 +30,7 @@ struct EngineConfig {
     std::filesystem::path assetsDir;
     std::filesystem::path logFile;
     bool echoLog = true;
+    LogLevel logLevel = LogLevel::Info;
     bool captureLog = false;
 };
 

@@ -8,7 +8,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     auto parsed =
         app::parseOptions({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "party",
                            "--data-dir", "/d", "--cache-dir=/c", "--log", "l.txt", "--device-lang",
-                           "zh-CN", "--offline", "--window", "720x1280"});
+                           "zh-CN", "--offline", "--window", "720x1280", "--log-level", "warning"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +22,8 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.deviceLanguage, "zh-CN");
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
+    EXPECT_EQ(app::parseOptions({}).options.logLevel, engine::LogLevel::Info);
 }
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
@@ -38,6 +40,7 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
         {{"--seconds", "3"}, "--seconds goes with --headless"},
         {{"--window", "10x10"}, "bad value for --window: 10x10"},
         {{"--headless=yes"}, "unknown option --headless=yes"},
+        {{"--log-level", "verbose"}, "bad value for --log-level: verbose"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(app::parseOptions(c.args).error, c.error) << c.args.front();
@@ -46,9 +49,9 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(OptionsTest, UsageNamesEveryOption) {
     std::string text = app::usage();
-    for (const char* name :
-         {"--help", "--version", "--headless", "--seconds", "--scene", "--script", "--seed",
-          "--data-dir", "--cache-dir", "--settings", "--log", "--device-lang", "--offline"}) {
+    for (const char* name : {"--help", "--version", "--headless", "--seconds", "--scene",
+                             "--script", "--seed", "--data-dir", "--cache-dir", "--settings",
+                             "--log", "--log-level", "--device-lang", "--offline"}) {
         EXPECT_NE(text.find(name), std::string::npos) << name;
     }
 }

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{4, "翻牌配对", "开始", "时间", "你输了！"},
                       LabelCase{5, "Trova coppie", "GIOCA", "TEMPO", "Hai perso!"},
                       LabelCase{6, "Ache os pares", "JOGAR", "TEMPO", "Você perdeu!"}),
-    [](const auto& info) { return "language" + std::to_string(info.param.language); });
+    [](const auto& c) { return "language" + std::to_string(c.param.language); });
 
 class CardLabelChange : public cardtest::CardMatchTest {};
 

@@ -34,14 +34,14 @@ protected:
 };
 
 TEST_F(ParticleTest, ABurstFliesFallsShrinksAndIsGoneWithItsObject) {
-    auto& e = emitter([](ParticleEmitter& e) {
-        e.burst = 30;
-        e.lifetime = 0.5f;
-        e.speed = 4;
-        e.gravity = {0, -20};
-        e.startSize = 0.3f;
-        e.endSize = 0.1f;
-        e.destroyWhenDone = true;
+    auto& e = emitter([](ParticleEmitter& setup) {
+        setup.burst = 30;
+        setup.lifetime = 0.5f;
+        setup.speed = 4;
+        setup.gravity = {0, -20};
+        setup.startSize = 0.3f;
+        setup.endSize = 0.1f;
+        setup.destroyWhenDone = true;
     });
     Ref<GameObject> object = &e.gameObject();
     EXPECT_EQ(e.particleCount(), 30u);
@@ -59,21 +59,21 @@ TEST_F(ParticleTest, ABurstFliesFallsShrinksAndIsGoneWithItsObject) {
 }
 
 TEST_F(ParticleTest, ARateEmitsOverItsDurationAndLoopsWhenAsked) {
-    auto& once = emitter([](ParticleEmitter& e) {
-        e.rate = 40;
-        e.duration = 0.5f;
-        e.lifetime = 10;
+    auto& once = emitter([](ParticleEmitter& setup) {
+        setup.rate = 40;
+        setup.duration = 0.5f;
+        setup.lifetime = 10;
     });
     t.advance(1);
     EXPECT_NEAR(static_cast<int>(once.particleCount()), 20, 1);
     EXPECT_FALSE(once.playing());
 
-    auto& looping = emitter([](ParticleEmitter& e) {
-        e.burst = 5;
-        e.duration = 0.25f;
-        e.loop = true;
-        e.lifetime = 10;
-        e.maxParticles = 18;
+    auto& looping = emitter([](ParticleEmitter& setup) {
+        setup.burst = 5;
+        setup.duration = 0.25f;
+        setup.loop = true;
+        setup.lifetime = 10;
+        setup.maxParticles = 18;
     });
     t.advance(0.55);
     EXPECT_EQ(looping.particleCount(), 15u); // a burst at the start and at each loop
@@ -86,11 +86,11 @@ TEST_F(ParticleTest, ARateEmitsOverItsDurationAndLoopsWhenAsked) {
 }
 
 TEST_F(ParticleTest, AConeSendsParticlesItsWayOnly) {
-    auto& e = emitter([](ParticleEmitter& e) {
-        e.burst = 50;
-        e.direction = 0;
-        e.cone = 30;
-        e.speed = 2;
+    auto& e = emitter([](ParticleEmitter& setup) {
+        setup.burst = 50;
+        setup.direction = 0;
+        setup.cone = 30;
+        setup.speed = 2;
     });
     t.step(10);
     for (const auto& c : drawn()) {

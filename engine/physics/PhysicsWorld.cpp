@@ -46,9 +46,10 @@ void notify(Log& log, const GameObject& object, const Contact& contact) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
-    : engine_(engine), settings_(settings), defaults_(settings), settingsScene_(engine.sceneName()),
+    : engine_(engine), settings_(settings),
       world_(std::make_unique<b2World>(b2Vec2{settings.gravity.x, settings.gravity.y})),
-      contacts_(std::make_unique<ContactRecorder>()) {
+      contacts_(std::make_unique<ContactRecorder>()), defaults_(settings),
+      settingsScene_(engine.sceneName()) {
     world_->SetContactListener(contacts_.get());
 }
 

@@ -104,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"rounded", image({0, 0, 1080, 1920}, rounded(Color::hex(0x212529))), 0},
         CoverCase{"far_off_values", cover({-1e30f, -1e30f, 3e30f, 3e30f}, Color::hex(0x212529)),
                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/StopSignals.hpp"
 #include "app/WorldGalleryScene.hpp"
 #include "ballgame/scene/LevelScene.hpp"
+#include "ballgame/scene/MenuScene.hpp"
 #include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
@@ -61,6 +62,7 @@ void registerScenes(engine::Engine& engine) {
     engine.registerScene("boot", party::buildBootScene);
     engine.registerScene(kAlreadyRunningScene, buildAlreadyRunningScene);
     ballgame::registerBallScenes(engine);
+    ballgame::registerBallMenuScenes(engine);
 }
 
 namespace {

@@ -57,6 +57,12 @@ void MenuPanel::onGui() {
     if (!estoyEnPantalla) {
         return;
     }
+    if (engine::GameObject* menu = controladorMenuPrincipal.get()) {
+        if (auto* controller = menu->getComponent<mainMenuController>();
+            controller && controller->hayPopup()) {
+            return;
+        }
+    }
     const auto* gui = engine().services().get<engine::ui::Gui>();
     if (!gui) {
         return;

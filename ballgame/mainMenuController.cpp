@@ -20,8 +20,18 @@ void mainMenuController::animaBoton(const Object& button) {
     }
 }
 
+void mainMenuController::declareOperations(engine::OperationTable& table) {
+    table.add("ReactivaBotones", &mainMenuController::ReactivaBotones);
+}
+
+void mainMenuController::ReactivaBotones() {
+    if (popupsAbiertos_ > 0) {
+        --popupsAbiertos_;
+    }
+}
+
 void mainMenuController::onGui() {
-    if (!botonesMenuActivos) {
+    if (!botonesMenuActivos || hayPopup()) {
         return;
     }
     const auto* gui = engine().services().get<engine::ui::Gui>();

@@ -36,7 +36,16 @@ public:
     std::function<void()> accionPoderes;
     std::function<void()> accionPremios;
 
+    static void declareOperations(engine::OperationTable& table);
     void onGui() override;
+
+    // A popup over the menu stops the menu's and the panels' buttons until a moment after it
+    // has gone, so that the tap that closes it does not press what lies under it.
+    void abrePopup() { ++popupsAbiertos_; }
+    void cierraPopup() { invoke("ReactivaBotones", kPopupRelease); }
+    void ReactivaBotones();
+    bool hayPopup() const { return popupsAbiertos_ > 0; }
+    static constexpr double kPopupRelease = 0.25;
 
     void retrasoAntesJugar();
     // The press of each menu button, whichever form of the menu saw it.
@@ -58,6 +67,7 @@ private:
     engine::Routine jugar();
     void abrePanel(const Object& button, const Object& panel);
     bool cargando_ = false;
+    int popupsAbiertos_ = 0;
 };
 
 } // namespace ballgame

@@ -48,7 +48,7 @@ void buildTopBar(LevelContext& c) {
     engine::ui::stretch(bar);
     engine::Engine* e = &c.e;
     GameObject& back = w::button(c.e, "BotonVolver", bar, "", "back", style::kChip, style::kWhite,
-                                 [e] { e->loadScene("party"); });
+                                 [e] { e->loadScene("mainMenuScene"); });
     shape(back).anchor({0, 1}).pivot({0, 1}).size(104, 104).position(24, -kTopBar);
     shape(*back.findChild("BotonVolverIcon"))
         .anchor({0.5f, 0.5f})

@@ -188,7 +188,7 @@ void buildWin(LevelContext& c, activaPopUpMojonero& popups) {
     shape(again).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 120).position(-210, 50);
     c.config->objetoJugarOtraVez = again;
     GameObject& menu = sceneButton(c, sheet, "BotonMenuGana", c.texts.label("menu"), "back",
-                                   style::kInk, style::kWhite, "party");
+                                   style::kInk, style::kWhite, "mainMenuScene");
     shape(menu).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 120).position(210, 50);
     GameObject& o = opener(c, "GanaPopUp");
     o.getComponent<shell::PopupOpener>()->popupPrefabWin = *s.root;
@@ -216,7 +216,7 @@ void buildGameOver(LevelContext& c, activaPopUpMojonero& popups) {
     shape(again).anchor({0.5f, 0}).pivot({0.5f, 0}).size(820, 130).position(0, 200);
     c.config->objetoJugarSiguienteGO = again;
     GameObject& menu = sceneButton(c, sheet, "BotonMenuPierde", c.texts.label("menu"), "back",
-                                   style::kInk, style::kWhite, "party");
+                                   style::kInk, style::kWhite, "mainMenuScene");
     shape(menu).anchor({0.5f, 0}).pivot({0.5f, 0}).size(500, 120).position(0, 50);
     GameObject& o = opener(c, "PierdePopUp");
     o.getComponent<shell::PopupOpener>()->popupPrefab = *s.root;

@@ -26,7 +26,7 @@ namespace {
 using engine::GameObject;
 
 // The scene the back key and the menu buttons lead to until the ball game has menus of its own.
-constexpr const char* kLeaveScene = "party";
+constexpr const char* kLeaveScene = "mainMenuScene";
 
 void buildContent(LevelContext& c) {
     GameObject& holder = c.e.createObject("ContenidoNivel");

@@ -28,7 +28,7 @@ bool readTexts(const nlohmann::json& node, Texts& into) {
 
 } // namespace
 
-SceneTexts SceneTexts::load(engine::Engine& engine) {
+SceneTexts SceneTexts::load(engine::Engine& engine, const std::string& resource) {
     SceneTexts texts;
     engine::Prefs& prefs = engine.prefs();
     const auto* device = engine.services().get<platform::DeviceInfo>();
@@ -38,7 +38,7 @@ SceneTexts SceneTexts::load(engine::Engine& engine) {
         prefs.getInt(IdiomaPreguntas::kKey, IdiomaPreguntas::kSpanish) == IdiomaPreguntas::kEnglish
             ? 1
             : 0;
-    auto raw = engine.resources().text("content/ballgame_scene");
+    auto raw = engine.resources().text(resource);
     nlohmann::json root = raw ? nlohmann::json::parse(*raw, nullptr, false) : nlohmann::json();
     if (!root.is_object()) {
         engine.log().warning("ballgame: the scene texts cannot be read");

@@ -15,7 +15,8 @@ namespace ballgame {
 // from assets/content/ballgame_scene.json.
 class SceneTexts {
 public:
-    static SceneTexts load(engine::Engine& engine);
+    static SceneTexts load(engine::Engine& engine,
+                           const std::string& resource = "content/ballgame_scene");
 
     // 0 Spanish, 1 English: the index of the seven-language texts in use.
     std::size_t language = 0;

@@ -208,7 +208,7 @@ void buildCardGameButton(Context& c, GameObject& menu) {
     leaveFor(c, cards, "cardmatch");
 }
 
-// The ball game's first level, until the ball game has menus of its own.
+// The ball game, from its title card.
 void buildBallGameButton(Context& c, GameObject& menu) {
     w::ButtonLook look{.fill = style::kGlassStrong,
                        .label = {style::kButtonSize, style::kWhite, true},
@@ -218,7 +218,7 @@ void buildBallGameButton(Context& c, GameObject& menu) {
     GameObject& balls =
         w::labelledButton(c.engine, "BallGameButton", menu, c.text("ballGame"), look, c.click);
     shape(balls).at({0.5f, 1}, {193, -1005}, {374, 110}).pivot({0.5f, 1});
-    leaveFor(c, balls, "scene1Prueba");
+    leaveFor(c, balls, "ballIntro");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ballgame/BloqueaMenu.hpp"
 #include "ballgame/botonGeneric.hpp"
 #include "ballgame/introScene.hpp"
 #include "ballgame/mainMenuController.hpp"
@@ -203,6 +204,29 @@ TEST_F(MenuTest, ShopPacksShrinkForAMomentAndGiveTheirPackSettingsRowsRunTheirSw
     tap(at(0.1f, menuSettings::rowTop(0), 0.8f, 0.1f));
     tap(at(0.1f, menuSettings::rowTop(1), 0.8f, 0.1f));
     EXPECT_EQ(language, 1);
+}
+
+TEST_F(MenuTest, APopupOverTheMenuStopsItsButtonsAndThoseOfAnOpenPanelUntilAMomentAfterItGoes) {
+    auto& m = menu<mainMenuController>();
+    int given = 0;
+    shop->accionesPaquetes[2] = [&] { ++given; };
+    tap(kShop);
+    t.advance(0.3);
+    GameObject& popup = engine().createObject("Popup");
+    popup.setActive(false);
+    popup.addComponent<BloqueaMenu>().controladorMenuPrincipal = m.gameObject();
+    popup.setActive(true);
+    // The pack under the popup, then the panel's close.
+    tap(at(0.08f, 0.63f, 0.84f, 0.15f));
+    tap(kPanelClose);
+    EXPECT_EQ(given, 0);
+    EXPECT_TRUE(shop->estoyEnPantalla);
+    popup.setActive(false);
+    tap(at(0.08f, 0.63f, 0.84f, 0.15f));
+    EXPECT_EQ(given, 0);
+    t.advance(0.3);
+    tap(at(0.08f, 0.63f, 0.84f, 0.15f));
+    EXPECT_EQ(given, 1);
 }
 
 class MenuWorldTest : public MenuTest {

@@ -1,0 +1,336 @@
+#include "ballgame/BloqueaMenu.hpp"
+#include "ballgame/ConformarCompra.hpp"
+#include "ballgame/EstadisticasCategoria.hpp"
+#include "ballgame/PremioPorVideo.hpp"
+#include "ballgame/RegalaMonedas.hpp"
+#include "ballgame/ScoreKeys.hpp"
+#include "ballgame/VerVideo.hpp"
+#include "ballgame/estadoJuego.hpp"
+#include "ballgame/menuSettings.hpp"
+#include "ballgame/scene/BallStyle.hpp"
+#include "ballgame/scene/BallWidgets.hpp"
+#include "ballgame/scene/MenuParts.hpp"
+#include "ballgame/settingEnJuego.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "shell/MusicSetting.hpp"
+#include "shell/Popup.hpp"
+#include "shell/PopupCopy.hpp"
+
+#include <chrono>
+#include <set>
+
+namespace ballgame::menuparts {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+namespace {
+
+constexpr const char* kGiftDayKey = "RegaloDiaBolas";
+constexpr const char* kVoiceKey = "Hablar";
+
+std::int32_t today() {
+    using namespace std::chrono;
+    return static_cast<std::int32_t>(
+        duration_cast<days>(system_clock::now().time_since_epoch()).count());
+}
+
+GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::string& emoji,
+                const std::string& key, engine::ui::Text*& value) {
+    GameObject& o = area(c.e, "FilaAjuste" + std::to_string(i), panel, 0.1f,
+                         menuSettings::rowTop(i) + 0.04f, 0.8f, 0.09f);
+    auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
+    look.cornerRadius = 44;
+    look.raycastTarget = false;
+    engine::ui::Text& icon = w::label(c.e, o.name() + "Icono", o, emoji, 70, style::kInk, false);
+    shape(icon.gameObject()).anchor({0, 0.5f}).pivot({0, 0.5f}).size(120, 120).position(24, 0);
+    engine::ui::Text& name = c.label(o, o.name() + "Nombre", key, 50, style::kInk);
+    name.alignment = engine::ui::TextAlignment::MiddleLeft;
+    engine::ui::stretch(name.gameObject(), {160, 10, 360, 10});
+    GameObject& chip = w::panel(c.e, o.name() + "Valor", o, style::kTeal, 40);
+    shape(chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(340, 90).position(-28, 0);
+    value = &w::label(c.e, o.name() + "ValorTexto", chip, "", 44, style::kWhite, true);
+    return o;
+}
+
+// A hidden popup template: a full-screen root with a Popup and a centred sheet.
+GameObject& popupSheet(MenuContext& c, const std::string& name, float height, GameObject*& root) {
+    root = &engine::ui::createUiObject(c.e, name, *c.canvas);
+    engine::ui::stretch(*root);
+    root->addComponent<shell::Popup>();
+    root->addComponent<engine::audio::AudioSource>().playOnAwake = false;
+    if (c.menuObject) {
+        root->addComponent<BloqueaMenu>().controladorMenuPrincipal = *c.menuObject;
+    }
+    GameObject& sheet = w::panel(c.e, name + "Hoja", *root, style::kSheet, 64);
+    shape(sheet).anchor({0.5f, 0.5f}).pivot({0.5f, 0.5f}).size(900, height).position(0, 0);
+    root->setActive(false);
+    return sheet;
+}
+
+engine::ui::Text& sheetLine(MenuContext& c, GameObject& sheet, const std::string& name,
+                            const std::string& text, float top, float height, float size,
+                            engine::Color color) {
+    engine::ui::Text& t = w::label(c.e, name, sheet, text, size, color, true);
+    shape(t.gameObject())
+        .anchors({0, 1}, {1, 1})
+        .pivot({0.5f, 1})
+        .size(-80, height)
+        .position(0, -top);
+    return t;
+}
+
+// The popup's close: a button that closes the live copy it sits on.
+void closeButton(MenuContext& c, GameObject& sheet, GameObject& root, const std::string& key,
+                 float x, float width) {
+    engine::Ref<shell::Popup> popup(*root.getComponent<shell::Popup>());
+    GameObject& b = w::button(c.e, root.name() + "Cerrar", sheet, c.texts.label(key), "",
+                              style::kSheetRow, style::kInk, [popup] {
+                                  if (popup) {
+                                      popup->Close();
+                                  }
+                              });
+    shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(width, 120).position(x, 50);
+}
+
+GameObject* packPopup(MenuContext& c, const std::string& name, const std::string& key,
+                      std::int32_t price, std::int32_t each) {
+    GameObject* root = nullptr;
+    GameObject& sheet = popupSheet(c, name, 820, root);
+    sheetLine(c, sheet, name + "Titulo", c.texts.label(key), 60, 100, 64, style::kInk);
+    const std::string n = std::to_string(each);
+    sheetLine(c, sheet, name + "Contenido", "⏳ " + n + "    🧲 " + n + "    🪽 " + n, 210, 150,
+              90, style::kInk);
+    sheetLine(c, sheet, name + "Precio", "🪙 " + std::to_string(price), 390, 110, 72,
+              style::kGoldInk);
+    auto& buy = root->addComponent<ConformarCompra>();
+    buy.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
+    buy.precioProductoComprar = price;
+    buy.cantidadImanesComprar = each;
+    buy.cantidadRelojesComprar = each;
+    buy.cantidadAlasComprar = each;
+    engine::Ref<ConformarCompra> confirm(buy);
+    GameObject& b = w::button(c.e, name + "Comprar", sheet, c.texts.label("buy"), "", style::kGold,
+                              style::kGoldInk, [confirm] {
+                                  if (confirm) {
+                                      confirm->ComprarPoderes();
+                                  }
+                              });
+    shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
+    closeButton(c, sheet, *root, "cancel", -200, 380);
+    return root;
+}
+
+} // namespace
+
+bool giftAvailable(engine::Engine& e) {
+    return e.prefs().getInt(kGiftDayKey, 0) != today();
+}
+
+void markGiftTaken(engine::Engine& e) {
+    e.prefs().setInt(kGiftDayKey, today());
+}
+
+void buildSettings(MenuContext& c, GameObject& panel) {
+    panelHeader(c, panel, "settings", 0.01f, 0.1f);
+    engine::ui::Text* language = nullptr;
+    engine::ui::Text* music = nullptr;
+    engine::ui::Text* voice = nullptr;
+    row(c, panel, 0, "🌐", "language", language);
+    row(c, panel, 1, "🎵", "music", music);
+    row(c, panel, 2, "🗣️", "voice", voice);
+    engine::Engine* e = &c.e;
+    engine::Ref<engine::ui::Text> lang(*language), mus(*music), voi(*voice);
+    c.refreshers.push_back([e, lang, mus, voi] {
+        SceneTexts t = SceneTexts::load(*e, "content/ballgame_menu");
+        if (lang) {
+            lang->text = t.label("languageName");
+        }
+        if (mus) {
+            mus->text = t.label(shell::music_setting::storedOff(e->prefs()) ? "off" : "on");
+        }
+        if (voi) {
+            voi->text = t.label(e->prefs().getInt(kVoiceKey, 0) == 1 ? "on" : "off");
+        }
+    });
+    c.refreshers.back()();
+}
+
+void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings) {
+    auto& language = c->menuObject->addComponent<settingEnJuego>();
+    engine::Ref<settingEnJuego> switcher(language);
+    settings.filas[0] = [switcher, c] {
+        // The switch goes from the language on screen, which a first start took from the
+        // device, even before the saved record knows it.
+        if (estadoJuego* holder = estadoJuego::estadojuego.get()) {
+            holder->datos.idioma = static_cast<std::int32_t>(c->texts.language);
+        }
+        if (switcher) {
+            switcher->cambiarIdioma();
+        }
+        if (estadoJuego* holder = estadoJuego::estadojuego.get()) {
+            c->e.log().info("ballgame: idioma " + std::to_string(holder->datos.idioma) +
+                            " guardado en " + holder->rutaArchivo);
+        }
+        c->relabel();
+    };
+    settings.filas[1] = [c] {
+        engine::Prefs& prefs = c->e.prefs();
+        const bool nowOff = !shell::music_setting::storedOff(prefs);
+        prefs.setInt(shell::music_setting::kKey,
+                     nowOff ? shell::music_setting::kOff : shell::music_setting::kOn);
+        if (GameObject* music = c->e.findWithTag("musica")) {
+            if (auto* source = music->getComponent<engine::audio::AudioSource>()) {
+                nowOff ? source->pause()
+                       : (source->isPlaying() ? source->unPause() : source->play());
+            }
+        }
+        c->relabel();
+    };
+    settings.filas[2] = [c] {
+        engine::Prefs& prefs = c->e.prefs();
+        prefs.setInt(kVoiceKey, prefs.getInt(kVoiceKey, 0) == 1 ? 0 : 1);
+        c->relabel();
+    };
+}
+
+void buildRanking(MenuContext& c, GameObject& panel) {
+    panelHeader(c, panel, "ranking", 0.01f, 0.1f);
+    // One row per category of the level table, in the table's order.
+    std::set<std::string> seen;
+    std::size_t i = 0;
+    constexpr std::size_t kShown = 9;
+    for (const LevelEntry& level : c.table.levels()) {
+        if (!seen.insert(level.categoria).second || i >= kShown) {
+            continue;
+        }
+        const std::string name = "Ranking" + std::to_string(i);
+        GameObject& o =
+            area(c.e, name, panel, 0.05f, 0.15f + 0.092f * static_cast<float>(i), 0.9f, 0.08f);
+        auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
+        look.cornerRadius = 36;
+        look.raycastTarget = false;
+        engine::ui::Text& title = w::label(
+            c.e, name + "Nombre", o, c.texts.pick(level.nombreCategoria), 44, style::kInk, true);
+        title.alignment = engine::ui::TextAlignment::MiddleLeft;
+        shape(title.gameObject())
+            .anchors({0, 0.5f}, {0.45f, 1})
+            .pivot({0, 1})
+            .size(0, 0)
+            .position(36, 0);
+        auto bar = [&](const std::string& part, float left, engine::Color fill) {
+            GameObject& track = w::panel(c.e, name + part, o, style::kStarSlot, 12);
+            shape(track).anchors({left, 0.2f}, {left + 0.25f, 0.4f}).size(0, 0).position(0, 0);
+            auto& filled = *w::panel(c.e, name + part + "Relleno", track, fill, 12)
+                                .getComponent<engine::ui::Image>();
+            engine::ui::stretch(filled.gameObject());
+            filled.type = engine::ui::Image::Type::Filled;
+            return engine::Ref<engine::ui::Image>(filled);
+        };
+        auto& stats = o.addComponent<EstadisticasCategoria>();
+        stats.keyCompletadoNiveles = level.KeyCompletadoNiveles;
+        stats.keyCompletadoEstrellas = level.KeyCompletadoEstrellas;
+        for (const CategoryTotals& totals : categoryTotals()) {
+            if (totals.category == level.categoria) {
+                stats.keyHighScoreCatTotal = totals.highScoreTotal;
+            }
+        }
+        stats.objetoRellenoNiveles = bar("Niveles", 0.04f, style::kTeal);
+        stats.objetoRellenoEstrellas = bar("Estrellas", 0.34f, style::kGold);
+        engine::ui::Text& best = w::label(c.e, name + "Record", o, "0", 46, style::kInk, true);
+        best.alignment = engine::ui::TextAlignment::MiddleRight;
+        shape(best.gameObject()).anchors({0.62f, 0}, {1, 1}).size(-36, 0).position(-18, 0);
+        stats.objetoHighScoreNivel = best;
+        engine::ui::Text& star = w::label(c.e, name + "Leyenda", o, "🏅", 40, style::kInk, false);
+        shape(star.gameObject()).anchors({0.62f, 0}, {0.72f, 1}).size(0, 0).position(0, 0);
+        ++i;
+    }
+}
+
+void buildCoinPopups(MenuContext& c) {
+    {
+        GameObject* root = nullptr;
+        GameObject& sheet = popupSheet(c, "PopupVideo", 900, root);
+        sheetLine(c, sheet, "PopupVideoTitulo", c.texts.label("coinsVideo"), 60, 100, 64,
+                  style::kInk);
+        sheetLine(c, sheet, "PopupVideoIcono", "🎬", 190, 220, 170, style::kInk);
+        sheetLine(c, sheet, "PopupVideoPremio", "+25 🪙", 430, 120, 84, style::kGoldInk);
+        auto& prize = root->addComponent<VerVideo>();
+        prize.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
+        prize.premioMonedasVideo = 25;
+        auto& video = root->addComponent<PremioPorVideo>();
+        engine::Ref<PremioPorVideo> ask(video);
+        GameObject& watch = w::button(c.e, "PopupVideoVer", sheet, c.texts.label("watch"), "video",
+                                      style::kGold, style::kGoldInk, [ask] {
+                                          if (ask) {
+                                              ask->PideVideo();
+                                          }
+                                      });
+        shape(watch).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
+        closeButton(c, sheet, *root, "close", -200, 380);
+        c.videoPopup = root;
+    }
+    {
+        GameObject* root = nullptr;
+        GameObject& sheet = popupSheet(c, "PopupRegalo", 900, root);
+        sheetLine(c, sheet, "PopupRegaloTitulo", c.texts.label("gift"), 60, 100, 64, style::kInk);
+        sheetLine(c, sheet, "PopupRegaloIcono", "🎁", 190, 220, 170, style::kInk);
+        engine::ui::Text& before =
+            sheetLine(c, sheet, "PopupRegaloAntes", "", 430, 80, 46, style::kMuted);
+        sheetLine(c, sheet, "PopupRegaloPremio", "+10 🪙", 520, 120, 84, style::kGoldInk);
+        auto& gift = root->addComponent<RegalaMonedas>();
+        gift.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
+        gift.monedasRegalarVideo = 10;
+        gift.monedasAntesRegalo = before;
+        closeButton(c, sheet, *root, "close", 0, 500);
+        c.giftPopup = root;
+    }
+    c.smallPackPopup = packPopup(c, "PopupPackPequeno", "smallPack", 60, 3);
+    c.bigPackPopup = packPopup(c, "PopupPackGrande", "bigPack", 150, 10);
+    {
+        GameObject* root = nullptr;
+        GameObject& sheet = popupSheet(c, "PopupPoderes", 1100, root);
+        sheetLine(c, sheet, "PopupPoderesTitulo", c.texts.label("powers"), 60, 100, 70,
+                  style::kInk);
+        struct Pack {
+            const char* name;
+            const char* key;
+            const char* line;
+            GameObject* popup;
+        };
+        const Pack packs[] = {
+            {"PoderesPequeno", "smallPack", "⏳ 3  🧲 3  🪽 3  ·  🪙 60", c.smallPackPopup},
+            {"PoderesGrande", "bigPack", "⏳ 10  🧲 10  🪽 10  ·  🪙 150", c.bigPackPopup},
+        };
+        float top = 200;
+        for (const Pack& p : packs) {
+            GameObject& box = w::panel(c.e, p.name, sheet, style::kSheetRow, 40);
+            shape(box).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(-80, 320).position(0, -top);
+            sheetLine(c, box, std::string(p.name) + "Titulo", c.texts.label(p.key), 24, 80, 52,
+                      style::kInk);
+            sheetLine(c, box, std::string(p.name) + "Linea", p.line, 110, 80, 48, style::kMuted);
+            engine::Engine* e = &c.e;
+            GameObject* canvas = c.canvas;
+            engine::Ref<GameObject> target(*p.popup);
+            GameObject& buy =
+                w::button(c.e, std::string(p.name) + "Comprar", box, c.texts.label("buy"), "",
+                          style::kGold, style::kGoldInk, [e, canvas, target] {
+                              if (target) {
+                                  shell::openPopupCopy(*e, *target, canvas, "power packs");
+                              }
+                          });
+            shape(buy).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 110).position(0, 24);
+            top += 350;
+        }
+        closeButton(c, sheet, *root, "close", 0, 500);
+        c.packsPopup = root;
+    }
+}
+
+} // namespace ballgame::menuparts

@@ -1,0 +1,158 @@
+#include "ballgame/scene/MenuParts.hpp"
+
+#include "ballgame/ActualizaMonedas.hpp"
+#include "ballgame/IdiomaPreguntas.hpp"
+#include "ballgame/botonGeneric.hpp"
+#include "ballgame/scene/BallStyle.hpp"
+#include "ballgame/scene/BallWidgets.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "shell/PopupCopy.hpp"
+
+namespace ballgame {
+
+using engine::GameObject;
+using engine::ui::shape;
+namespace w = widgets;
+
+engine::ui::Text& MenuContext::label(GameObject& parent, const std::string& name,
+                                     const std::string& key, float size, engine::Color color) {
+    engine::ui::Text& t = w::label(e, name, parent, texts.label(key), size, color, true);
+    labels.emplace_back(engine::Ref<engine::ui::Text>(t), key);
+    return t;
+}
+
+void MenuContext::relabel() {
+    texts = SceneTexts::load(e, "content/ballgame_menu");
+    for (auto& [text, key] : labels) {
+        if (engine::ui::Text* t = text.get()) {
+            t->text = texts.label(key);
+        }
+    }
+    for (auto& refresh : refreshers) {
+        refresh();
+    }
+}
+
+void MenuContext::openPopup(GameObject* popupTemplate) {
+    if (popupTemplate) {
+        shell::openPopupCopy(e, *popupTemplate, canvas, "ball game menu");
+    }
+}
+
+namespace menuparts {
+
+GameObject& area(engine::Engine& e, const std::string& name, GameObject& parent, float x, float y,
+                 float wd, float h) {
+    GameObject& o = engine::ui::createUiObject(e, name, parent);
+    // Centred pivot: the press effect shrinks a button towards its middle.
+    shape(o)
+        .anchor({0, 1})
+        .pivot({0.5f, 0.5f})
+        .size(wd * 1080, h * 1920)
+        .position((x + wd / 2) * 1080, -(y + h / 2) * 1920);
+    return o;
+}
+
+GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& parent) {
+    GameObject& pill = w::panel(e, name, parent, style::kChip, 62);
+    GameObject& coin = w::picture(e, name + "Moneda", pill, "ballgame/coin");
+    shape(coin).anchor({0, 0.5f}).pivot({0, 0.5f}).size(84, 84).position(22, 0);
+    engine::ui::Text& value = w::label(e, name + "Valor", pill, "0", 54, style::kGold, true);
+    value.wrap = false;
+    value.alignment = engine::ui::TextAlignment::MiddleLeft;
+    engine::ui::stretch(value.gameObject(), {124, 6, 80, 6});
+    value.gameObject().addComponent<ActualizaMonedas>();
+    engine::ui::Text& plus = w::label(e, name + "Mas", pill, "+", 60, style::kWhite, true);
+    shape(plus.gameObject()).anchor({1, 0.5f}).pivot({1, 0.5f}).size(70, 90).position(-14, 0);
+    return pill;
+}
+
+void buildBackdrop(MenuContext& c) {
+    GameObject& sky = w::panel(c.e, "Fondo", *c.canvas, style::kSky, 0);
+    engine::ui::stretch(sky);
+    // Soft balls drifting behind the menu.
+    struct Ball {
+        float x, y, size;
+        const char* emoji;
+    };
+    static constexpr Ball kBalls[] = {
+        {120, 520, 170, "🐶"},  {960, 430, 150, "⚽"}, {900, 1120, 190, "🎬"}, {140, 1260, 160, "🚦"},
+        {540, 1400, 120, "🎮"}, {300, 200, 110, "🍕"}, {820, 1660, 110, "🌍"}};
+    int i = 0;
+    for (const Ball& b : kBalls) {
+        const std::string name = "FondoBola" + std::to_string(i++);
+        GameObject& disc = w::panel(c.e, name, sky, style::kGlass, b.size / 2);
+        shape(disc).anchor({0, 1}).pivot({0.5f, 0.5f}).size(b.size, b.size).position(b.x, -b.y);
+        engine::ui::Text& t =
+            w::label(c.e, name + "Icono", disc, b.emoji, b.size * 0.55f, style::kWhite, false);
+        t.color = style::kWhite.withAlpha(0.55f);
+    }
+}
+
+GameObject& panelHeader(MenuContext& c, GameObject& panel, const std::string& key, float closeY,
+                        float closeH) {
+    GameObject& bar = w::panel(c.e, panel.name() + "Cabecera", panel, style::kSky, 0);
+    shape(bar).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 0.13f * 1920).position(0, 0);
+    GameObject& close = area(c.e, panel.name() + "Cerrar", panel, 0.025f, closeY, 0.11f, closeH);
+    auto& look = close.addComponent<engine::ui::Image>(style::kGlassStrong);
+    look.cornerRadius = 36;
+    look.raycastTarget = false;
+    GameObject& icon = w::picture(c.e, panel.name() + "CerrarIcono", close, "back");
+    shape(icon).anchor({0.5f, 0.5f}).pivot({0.5f, 0.5f}).size(72, 72).position(0, 0);
+    engine::ui::Text& title = c.label(bar, panel.name() + "Titulo", key, 70, style::kWhite);
+    engine::ui::stretch(title.gameObject(), {180, 20, 180, 20});
+    return bar;
+}
+
+namespace {
+
+// A card of the shop: an emoji, a title, a line under it and a badge at the right.
+GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, float y,
+                 const std::string& emoji, const std::string& key, const std::string& detail,
+                 const std::string& badge, engine::Color badgeColor) {
+    GameObject& o = area(c.e, name, panel, 0.08f, y + 0.01f, 0.84f, 0.13f);
+    auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
+    look.cornerRadius = 48;
+    look.raycastTarget = false;
+    o.addComponent<botonGeneric>();
+    GameObject& disc = w::panel(c.e, name + "Disco", o, style::kWhite, 80);
+    shape(disc).anchor({0, 0.5f}).pivot({0, 0.5f}).size(160, 160).position(36, 0);
+    w::label(c.e, name + "Icono", disc, emoji, 96, style::kInk, false);
+    engine::ui::Text& title = c.label(o, name + "Titulo", key, 46, style::kInk);
+    title.alignment = engine::ui::TextAlignment::MiddleLeft;
+    shape(title.gameObject())
+        .anchors({0, 0.5f}, {1, 1})
+        .pivot({0, 0.5f})
+        .size(-480, 0)
+        .position(230, -10);
+    engine::ui::Text& line = w::label(c.e, name + "Detalle", o, detail, 40, style::kMuted, true);
+    line.alignment = engine::ui::TextAlignment::MiddleLeft;
+    shape(line.gameObject())
+        .anchors({0, 0}, {1, 0.5f})
+        .pivot({0, 0.5f})
+        .size(-480, 0)
+        .position(230, 10);
+    GameObject& chip = w::panel(c.e, name + "Precio", o, badgeColor, 44);
+    shape(chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(200, 88).position(-36, 0);
+    w::label(c.e, name + "PrecioTexto", chip, badge, 44, style::kGoldInk, true);
+    return o;
+}
+
+} // namespace
+
+void buildShop(MenuContext& c, GameObject& panel) {
+    panelHeader(c, panel, "shop", 0.015f, 0.08f);
+    GameObject& coins = coinCounter(c.e, "TiendaMonedas", panel);
+    shape(coins).anchor({0.5f, 1}).pivot({0.5f, 1}).size(360, 110).position(0, -300);
+    card(c, panel, "PackVideo", 0.29f, "🎬", "coinsVideo", "+25 🪙", "▶  25", style::kGold);
+    card(c, panel, "PackRegalo", 0.46f, "🎁", "gift",
+         giftAvailable(c.e) ? "+10 🪙" : c.texts.label("giftTaken"), "+10", style::kTeal);
+    card(c, panel, "PackPequeno", 0.63f, "⏳", "smallPack", "⏳3  🧲3  🪽3", "🪙 60",
+         style::kGold);
+    card(c, panel, "PackGrande", 0.81f, "🧲", "bigPack", "⏳10  🧲10  🪽10", "🪙 150",
+         style::kGold);
+}
+
+} // namespace menuparts
+} // namespace ballgame

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ballgame/LevelTable.hpp"
+#include "ballgame/scene/SceneTexts.hpp"
+#include "engine/Engine.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ballgame {
+
+class mainMenuController;
+class menuSettings;
+
+// What the parts of the menu scene are built into.
+struct MenuContext {
+    engine::Engine& e;
+    LevelTable table;
+    SceneTexts texts;
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* menuObject = nullptr;
+    mainMenuController* menu = nullptr;
+    // Texts shown in the ball game's language, written again when it changes.
+    std::vector<std::pair<engine::Ref<engine::ui::Text>, std::string>> labels;
+    // Popups the menu's buttons open.
+    engine::GameObject* videoPopup = nullptr;
+    engine::GameObject* giftPopup = nullptr;
+    engine::GameObject* packsPopup = nullptr;
+    engine::GameObject* smallPackPopup = nullptr;
+    engine::GameObject* bigPackPopup = nullptr;
+    // Texts that follow a setting rather than the language alone.
+    std::vector<std::function<void()>> refreshers;
+
+    engine::ui::Text& label(engine::GameObject& parent, const std::string& name,
+                            const std::string& key, float size, engine::Color color);
+    void relabel();
+    void openPopup(engine::GameObject* popupTemplate);
+};
+
+namespace menuparts {
+
+// A box placed over the screen area (x, y, w, h) in fractions, origin at the top left.
+engine::GameObject& area(engine::Engine& e, const std::string& name, engine::GameObject& parent,
+                         float x, float y, float w, float h);
+// The coin counter: a pill with the coin and the stored total.
+engine::GameObject& coinCounter(engine::Engine& e, const std::string& name,
+                                engine::GameObject& parent);
+void buildBackdrop(MenuContext& c);
+// A panel's top bar with its title and its close button's look over (0.025, closeY).
+engine::GameObject& panelHeader(MenuContext& c, engine::GameObject& panel, const std::string& key,
+                                float closeY, float closeH);
+void buildShop(MenuContext& c, engine::GameObject& panel);
+void buildSettings(MenuContext& c, engine::GameObject& panel);
+// The settings rows: language, music and voice, each writing its label again.
+void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings);
+void buildRanking(MenuContext& c, engine::GameObject& panel);
+// The video, gift and power-up pack popup templates.
+void buildCoinPopups(MenuContext& c);
+// Whether today's gift is still to be taken; taking it marks the day.
+bool giftAvailable(engine::Engine& e);
+void markGiftTaken(engine::Engine& e);
+
+} // namespace menuparts
+} // namespace ballgame

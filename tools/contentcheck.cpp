@@ -1,14 +1,16 @@
 // Checks every shipped content file: the question texts parse with no skipped record, every
-// question has all seven languages, a valid rating word and no duplicate within its file; every
-// localised text of the JSON content has its seven variants; the ball game's icons and levels
-// hold what they must (tools/BallContentCheck.hpp). Prints a count table. With "--pack FILE..."
-// it checks players' question packs instead.
+// question has all seven languages, a valid rating word, no duplicate within its file and no
+// near-duplicate (tools/WordOverlap.hpp); every localised text of the JSON content has its seven
+// variants; the ball game's icons and levels hold what they must (tools/BallContentCheck.hpp).
+// Prints a count table. With "--pack FILE..." it checks players' question packs instead.
 #include "engine/Log.hpp"
 #include "party/PackFolder.hpp"
 #include "party/QuestionText.hpp"
 #include "tools/BallContentCheck.hpp"
 #include "tools/EmojiFont.hpp"
+#include "tools/WordOverlap.hpp"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,35 @@ std::array<const std::string*, 7> languagesOf(const party::ItemPregunta& q) {
             &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues};
 }
 
+// Flags pairs of questions whose English and Spanish content words mostly coincide (the mean
+// of the two overlaps, so that one short text sharing a word or two does not decide alone); returns
+// the highest overlap found, so that the margin to the threshold shows in the table.
+double checkNearDuplicates(const std::vector<party::ItemPregunta>& questions,
+                           const std::string& name, Problems& problems) {
+    std::vector<std::set<std::string>> english;
+    std::vector<std::set<std::string>> spanish;
+    for (const party::ItemPregunta& q : questions) {
+        english.push_back(tools::WordOverlap::contentWords(q.preguntaIngles));
+        spanish.push_back(tools::WordOverlap::contentWords(q.preguntaSpain));
+    }
+    double highest = 0;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        for (std::size_t j = i + 1; j < questions.size(); ++j) {
+            double overlap = (tools::WordOverlap::jaccard(english[i], english[j]) +
+                              tools::WordOverlap::jaccard(spanish[i], spanish[j])) /
+                             2;
+            highest = std::max(highest, overlap);
+            if (overlap >= tools::WordOverlap::kNearDuplicate) {
+                problems.add(name, "questions " + std::to_string(i + 1) + " and " +
+                                       std::to_string(j + 1) + " ask nearly the same: '" +
+                                       questions[i].preguntaIngles + "' / '" +
+                                       questions[j].preguntaIngles + "'");
+            }
+        }
+    }
+    return highest;
+}
+
 void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
     const std::string name = file.filename().string();
     engine::Log log;
@@ -67,7 +98,7 @@ void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
         auto texts = languagesOf(questions[i]);
         for (std::size_t l = 0; l < texts.size(); ++l) {
             const std::string& text = *texts[l];
-            if (text.empty()) {
+            if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
                 problems.add(name, "question " + std::to_string(i + 1) + " has no " +
                                        kLanguages[l] + " text");
                 continue;
@@ -79,12 +110,14 @@ void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
             }
         }
     }
+    double overlap = checkNearDuplicates(questions, name, problems);
     std::cout << std::left << std::setw(24) << name << std::right << std::setw(6)
               << questions.size();
     for (int n : filled) {
         std::cout << std::setw(5) << n;
     }
-    std::cout << std::setw(8) << (records.size() - questions.size()) << "\n";
+    std::cout << std::setw(8) << (records.size() - questions.size()) << std::setw(9) << std::fixed
+              << std::setprecision(2) << overlap << "\n";
 }
 
 // A localised text is an object with the seven language keys; one with only some is a mistake.
@@ -159,7 +192,7 @@ int main(int argc, char** argv) {
     for (const char* language : kLanguages) {
         std::cout << std::setw(5) << language;
     }
-    std::cout << std::setw(8) << "skipped"
+    std::cout << std::setw(8) << "skipped" << std::setw(9) << "overlap"
               << "\n";
 
     std::set<std::filesystem::path> files;

@@ -142,7 +142,7 @@ TEST_F(BootStartUpTest, ARemoteListWithoutQuestionsLeavesTheShippedOneInPlace) {
     t.advance(1);
     engine::GameObject* counter = t->find("Counter");
     ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->getComponent<engine::ui::Text>()->text, "0/60");
+    EXPECT_EQ(counter->getComponent<engine::ui::Text>()->text, "0/101");
     t->find("CategoryGrid")->child(0).getComponent<engine::ui::Button>()->click();
     t.advance(3);
     EXPECT_NE(t->findWithTag("PANEL_PREGUNTA"), nullptr);

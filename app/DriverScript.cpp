@@ -23,6 +23,7 @@ const std::map<std::string, Needs>& grammar() {
         {"expect-log", Needs::Text},    {"wait-log", Needs::Text},
         {"quit", Needs::Nothing},       {"drag", Needs::TwoPoints},
         {"wheel", Needs::Signed},       {"shot-of", Needs::NameAndText},
+        {"hold", Needs::Text},
     };
     return commands;
 }

@@ -205,17 +205,21 @@ void ScriptDriver::schedule(std::vector<std::vector<engine::input::InputEvent>> 
     batches_.assign(batches.begin(), batches.end());
 }
 
-bool ScriptDriver::tapAt(engine::Vec2 point) {
+bool ScriptDriver::tapAt(engine::Vec2 point, int heldFrames) {
     if (!engine_.services().get<engine::input::Input>()) {
         return false;
     }
     using namespace engine::input;
     // Press, release, and one frame for what the click started.
-    schedule({{PointerMove{point}, PointerDown{point}}, {PointerUp{point}}, {}});
+    std::vector<std::vector<InputEvent>> batches{{PointerMove{point}, PointerDown{point}}};
+    batches.resize(1 + static_cast<std::size_t>(std::max(heldFrames, 0)));
+    batches.push_back({PointerUp{point}});
+    batches.push_back({});
+    schedule(std::move(batches));
     return true;
 }
 
-bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target) {
+bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target, int heldFrames) {
     if (!target) {
         return fail(command, "no active object of that name");
     }
@@ -235,7 +239,7 @@ bool ScriptDriver::tapObject(const DriverCommand& command, GameObject* target) {
     if (!reachable) {
         return fail(command, "its centre is covered by " + hit->name());
     }
-    if (!tapAt(rect->centre())) {
+    if (!tapAt(rect->centre(), heldFrames)) {
         return fail(command, "there is no input");
     }
     return true;
@@ -297,6 +301,11 @@ bool ScriptDriver::run(const DriverCommand& command) {
     }
     if (word == "tap") {
         return tapObject(command, findNamed(engine_, arg));
+    }
+    if (word == "hold") {
+        // A finger kept down for the hold time of a hold-to-confirm control, and a little more.
+        constexpr int kHoldFrames = 150;
+        return tapObject(command, findNamed(engine_, arg), kHoldFrames);
     }
     if (word == "tap-world") {
         return tapWorldObject(command, findNamed(engine_, arg));

@@ -48,10 +48,11 @@ private:
     bool run(const DriverCommand& command);
     bool runChecked(const DriverCommand& command);
     bool fail(const DriverCommand& command, const std::string& why);
-    bool tapAt(engine::Vec2 point);
+    // `heldFrames`: frames the finger stays down before it lifts.
+    bool tapAt(engine::Vec2 point, int heldFrames = 0);
     // Input handed over one batch per frame, as a finger would give it.
     void schedule(std::vector<std::vector<engine::input::InputEvent>> batches);
-    bool tapObject(const DriverCommand& command, engine::GameObject* target);
+    bool tapObject(const DriverCommand& command, engine::GameObject* target, int heldFrames = 0);
     // Where the object shows in the world, if a finger there would reach it.
     bool tapWorldObject(const DriverCommand& command, engine::GameObject* target);
     engine::GameObject* buttonShowing(const std::string& label);

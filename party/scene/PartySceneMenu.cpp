@@ -237,6 +237,7 @@ void buildMenu(Context& c) {
     buildProgressCard(c, menu);
     buildSettingsArea(c, menu);
     buildPromoPanels(c, menu);
+    buildFamilySwitch(c, menu);
     c.game.objetoJuegoInicio = menu;
 }
 

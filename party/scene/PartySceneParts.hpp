@@ -82,6 +82,8 @@ engine::GameObject& buildUnlockPanel(Context& c);
 // An unlock-by-video popup template with its own title and text.
 engine::GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localised& title,
                                      const Localised& text);
+// The family-mode button of the menu, switched by holding it.
+void buildFamilySwitch(Context& c, engine::GameObject& menu);
 // The menu's two promotion buttons and their panels: the games catalogue with its filters (two
 // of them unlocked by a rewarded video) and the more-games list.
 void buildPromoPanels(Context& c, engine::GameObject& menu);

@@ -1,5 +1,6 @@
 #include "engine/Prefs.hpp"
 #include "engine/math/Contrast.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "party/ControlaJuego.hpp"
@@ -103,6 +104,36 @@ TEST(FamilyMode, HidesAdultCategoriesAndPacksAndShowsThemAgainWithTheirProgress)
     ASSERT_NE(find("CAT_COCHINADAS"), nullptr);
     ASSERT_NE(find("PACK_LATE"), nullptr);
     EXPECT_EQ(t->prefs().getInt("CAT_COCHINADAS_PREG_ACTIVA", 0), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FamilyMode, OnlyALongHoldOfItsButtonSwitchesIt) {
+    testkit::TestEngine t;
+    startParty(t);
+    t.advance(8);
+    engine::GameObject* button = t->find("FamilyButton");
+    ASSERT_NE(button, nullptr);
+    auto* press = button->getComponent<engine::ui::Button>();
+    ASSERT_NE(press, nullptr);
+    // A short press (a stray tap, a child's poke) does nothing.
+    press->setPressed(true);
+    t.advance(1.5);
+    EXPECT_NE(t->find("FamilyHintOn"), nullptr);
+    press->setPressed(false);
+    t.step(2);
+    EXPECT_FALSE(party::FamilyMode::on(t->prefs()));
+    EXPECT_EQ(t->find("FamilyHintOn"), nullptr);
+    // Held to the end: on, once, and the scene is built again without the adult category.
+    press->setPressed(true);
+    t.advance(2.1);
+    EXPECT_TRUE(party::FamilyMode::on(t->prefs()));
+    EXPECT_EQ(t.logCount("family mode on"), 1u);
+    t.advance(1);
+    EXPECT_EQ(find("CAT_COCHINADAS"), nullptr);
+    EXPECT_NE(t->find("FamilyOnMark"), nullptr);
 }
 
 } // namespace

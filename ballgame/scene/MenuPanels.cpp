@@ -59,6 +59,36 @@ GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::str
     return o;
 }
 
+GameObject* packPopup(MenuContext& c, const std::string& name, const std::string& key,
+                      std::int32_t price, std::int32_t each) {
+    GameObject* root = nullptr;
+    GameObject& sheet = popupSheet(c, name, 820, root);
+    sheetLine(c, sheet, name + "Titulo", c.texts.label(key), 60, 100, 64, style::kInk);
+    const std::string n = std::to_string(each);
+    sheetLine(c, sheet, name + "Contenido", "⏳ " + n + "    🧲 " + n + "    🪽 " + n, 210, 150,
+              90, style::kInk);
+    sheetLine(c, sheet, name + "Precio", "🪙 " + std::to_string(price), 390, 110, 72,
+              style::kGoldInk);
+    auto& buy = root->addComponent<ConformarCompra>();
+    buy.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
+    buy.precioProductoComprar = price;
+    buy.cantidadImanesComprar = each;
+    buy.cantidadRelojesComprar = each;
+    buy.cantidadAlasComprar = each;
+    engine::Ref<ConformarCompra> confirm(buy);
+    GameObject& b = w::button(c.e, name + "Comprar", sheet, c.texts.label("buy"), "", style::kGold,
+                              style::kGoldInk, [confirm] {
+                                  if (confirm) {
+                                      confirm->ComprarPoderes();
+                                  }
+                              });
+    shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
+    closeButton(c, sheet, *root, "cancel", -200, 380);
+    return root;
+}
+
+} // namespace
+
 // A hidden popup template: a full-screen root with a Popup and a centred sheet.
 GameObject& popupSheet(MenuContext& c, const std::string& name, float height, GameObject*& root) {
     root = &engine::ui::createUiObject(c.e, name, *c.canvas);
@@ -98,36 +128,6 @@ void closeButton(MenuContext& c, GameObject& sheet, GameObject& root, const std:
                               });
     shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(width, 120).position(x, 50);
 }
-
-GameObject* packPopup(MenuContext& c, const std::string& name, const std::string& key,
-                      std::int32_t price, std::int32_t each) {
-    GameObject* root = nullptr;
-    GameObject& sheet = popupSheet(c, name, 820, root);
-    sheetLine(c, sheet, name + "Titulo", c.texts.label(key), 60, 100, 64, style::kInk);
-    const std::string n = std::to_string(each);
-    sheetLine(c, sheet, name + "Contenido", "⏳ " + n + "    🧲 " + n + "    🪽 " + n, 210, 150,
-              90, style::kInk);
-    sheetLine(c, sheet, name + "Precio", "🪙 " + std::to_string(price), 390, 110, 72,
-              style::kGoldInk);
-    auto& buy = root->addComponent<ConformarCompra>();
-    buy.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
-    buy.precioProductoComprar = price;
-    buy.cantidadImanesComprar = each;
-    buy.cantidadRelojesComprar = each;
-    buy.cantidadAlasComprar = each;
-    engine::Ref<ConformarCompra> confirm(buy);
-    GameObject& b = w::button(c.e, name + "Comprar", sheet, c.texts.label("buy"), "", style::kGold,
-                              style::kGoldInk, [confirm] {
-                                  if (confirm) {
-                                      confirm->ComprarPoderes();
-                                  }
-                              });
-    shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
-    closeButton(c, sheet, *root, "cancel", -200, 380);
-    return root;
-}
-
-} // namespace
 
 bool giftAvailable(engine::Engine& e) {
     return e.prefs().getInt(kGiftDayKey, 0) != today();

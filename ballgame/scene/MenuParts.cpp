@@ -54,7 +54,7 @@ GameObject& area(engine::Engine& e, const std::string& name, GameObject& parent,
     return o;
 }
 
-GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& parent) {
+GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& parent, bool more) {
     GameObject& pill = w::panel(e, name, parent, style::kChip, 62);
     GameObject& coin = w::picture(e, name + "Moneda", pill, "ballgame/coin");
     shape(coin).anchor({0, 0.5f}).pivot({0, 0.5f}).size(84, 84).position(22, 0);
@@ -63,14 +63,19 @@ GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& 
     value.alignment = engine::ui::TextAlignment::MiddleLeft;
     engine::ui::stretch(value.gameObject(), {124, 6, 80, 6});
     value.gameObject().addComponent<ActualizaMonedas>();
-    engine::ui::Text& plus = w::label(e, name + "Mas", pill, "+", 60, style::kWhite, true);
-    shape(plus.gameObject()).anchor({1, 0.5f}).pivot({1, 0.5f}).size(70, 90).position(-14, 0);
+    if (more) {
+        engine::ui::Text& plus = w::label(e, name + "Mas", pill, "+", 60, style::kWhite, true);
+        shape(plus.gameObject()).anchor({1, 0.5f}).pivot({1, 0.5f}).size(70, 90).position(-14, 0);
+    }
     return pill;
 }
 
-void buildBackdrop(MenuContext& c) {
+void buildBackdrop(MenuContext& c, bool balls) {
     GameObject& sky = w::panel(c.e, "Fondo", *c.canvas, style::kSky, 0);
     engine::ui::stretch(sky);
+    if (!balls) {
+        return;
+    }
     // Soft balls drifting behind the menu.
     struct Ball {
         float x, y, size;

@@ -11,6 +11,7 @@
 #include "ballgame/menuTienda.hpp"
 #include "ballgame/scene/BallStyle.hpp"
 #include "ballgame/scene/BallWidgets.hpp"
+#include "ballgame/scene/CategoryScene.hpp"
 #include "ballgame/scene/MenuParts.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -155,14 +156,14 @@ void buildMenu(engine::Engine& e) {
     c.menuObject = &menuObject;
     auto& menu = menuObject.addComponent<mainMenuController>();
     c.menu = &menu;
-    menu.escenaJugar = "scene1Prueba";
+    menu.escenaJugar = kCategoryScene;
 
     // The top bar: leave, coins (more coins), settings.
     menu.botonSalir =
         tile(c, "BotonSalir", 0.025f, 0.02f, 0.12f, 0.065f, "⬅️", "", style::kChip);
     GameObject& coins = menuparts::area(e, "BotonSorpresa", *c.canvas, 0.17f, 0.02f, 0.31f, 0.065f);
     coins.addComponent<botonGeneric>();
-    GameObject& counter = menuparts::coinCounter(e, "ContadorMonedas", coins);
+    GameObject& counter = menuparts::coinCounter(e, "ContadorMonedas", coins, true);
     engine::ui::stretch(counter);
     menu.botonSorpresa = coins;
     menu.botonSetting =
@@ -297,6 +298,7 @@ void registerBallMenuScenes(engine::Engine& e) {
     e.registerScene(kIntro, buildIntro);
     e.registerScene(kMenu, buildMenu);
     e.registerScene(kMenu3D, buildMenu3D);
+    registerBallCategoryScene(e);
 }
 
 } // namespace ballgame

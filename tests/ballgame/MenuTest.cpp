@@ -91,41 +91,40 @@ protected:
     menuSettings* settings = nullptr;
 };
 
-TEST_F(MenuTest, EachPanelBlocksTheMenuWhileOpenAndForAQuarterSecondAfterItCloses) {
-    struct Case {
-        const char* name;
-        Vec2 opener;
-    };
-    for (const Case& c :
-         {Case{"shop", kShop}, Case{"ranking", kRanking}, Case{"settings", kSettings}}) {
-        SCOPED_TRACE(c.name);
-        auto& m = menu<mainMenuController>();
-        tap(c.opener);
-        EXPECT_FALSE(m.botonesMenuActivos);
-        // Sliding in: its close button does not respond yet.
-        tap(kPanelClose);
-        t.advance(0.3);
-        ASSERT_FALSE(m.botonesMenuActivos);
-        // Open: the menu's play button underneath is dead.
-        tap(kPlay);
-        t.advance(1);
-        EXPECT_EQ(levelLoads, 0);
-        EXPECT_FALSE(m.cargandoJuego());
-        // Closed: still blocked while it slides away.
-        tap(kPanelClose);
-        t.advance(0.15);
-        EXPECT_FALSE(m.botonesMenuActivos);
-        tap(kPlay);
-        EXPECT_FALSE(m.cargandoJuego());
-        t.advance(0.15);
-        EXPECT_TRUE(m.botonesMenuActivos);
-        tap(kPlay);
-        EXPECT_TRUE(m.cargandoJuego());
-        t.advance(1);
-        EXPECT_EQ(levelLoads, 1);
-        levelLoads = 0;
-    }
+// Each panel in a fresh fixture: the play press at the end loads the level, which takes the
+// canvas of the fixture with it.
+class PanelBlockTest : public MenuTest, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(PanelBlockTest, APanelBlocksTheMenuWhileOpenAndForAQuarterSecondAfterItCloses) {
+    const Vec2 opener = GetParam();
+    auto& m = menu<mainMenuController>();
+    tap(opener);
+    EXPECT_FALSE(m.botonesMenuActivos);
+    // Sliding in: its close button does not respond yet.
+    tap(kPanelClose);
+    t.advance(0.3);
+    ASSERT_FALSE(m.botonesMenuActivos);
+    // Open: the menu's play button underneath is dead.
+    tap(kPlay);
+    t.advance(1);
+    EXPECT_EQ(levelLoads, 0);
+    EXPECT_FALSE(m.cargandoJuego());
+    // Closed: still blocked while it slides away.
+    tap(kPanelClose);
+    t.advance(0.15);
+    EXPECT_FALSE(m.botonesMenuActivos);
+    tap(kPlay);
+    EXPECT_FALSE(m.cargandoJuego());
+    t.advance(0.15);
+    EXPECT_TRUE(m.botonesMenuActivos);
+    tap(kPlay);
+    EXPECT_TRUE(m.cargandoJuego());
+    t.advance(1);
+    EXPECT_EQ(levelLoads, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShopRankingSettings, PanelBlockTest,
+                         ::testing::Values(kShop, kRanking, kSettings));
 
 TEST_F(MenuTest, PanelsSlideByTheirTwoBoolsAndOnlyAnOpenPanelTakesTheBackKey) {
     auto& m = menu<mainMenuController>();

@@ -6,7 +6,7 @@ game=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
-printf 'wait 3600\n' >"$work/long.txt"
+. "$(dirname "$0")/long-run.sh"
 printf 'wait 1\nexpect-text SystemNoticeText The game is already running in another window.\n' \
     >"$work/second.txt"
 
@@ -16,14 +16,8 @@ fail() {
     exit 1
 }
 
-"$game" --headless --scene party --seed 3 --script "$work/long.txt" --data-dir "$work/data" \
-    --cache-dir "$work/cache" --log "$work/first.log" --offline >/dev/null 2>&1 &
-first=$!
-for _ in $(seq 100); do
-    grep -q "starting scene" "$work/first.log" 2>/dev/null && break
-    sleep 0.1
-done
-sleep 0.5
+start_long_run "$work/first.log"
+first=$started
 
 "$game" --headless --script "$work/second.txt" --data-dir "$work/data" --cache-dir "$work/cache2" \
     --device-lang en-US --log "$work/second.log" >"$work/second.out" 2>&1

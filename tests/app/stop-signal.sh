@@ -7,7 +7,7 @@ game=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
-printf 'wait 3600\n' >"$work/long.txt"
+. "$(dirname "$0")/long-run.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -16,14 +16,8 @@ fail() {
 
 for signal in TERM INT; do
     log="$work/$signal.log"
-    "$game" --headless --scene party --seed 3 --script "$work/long.txt" --data-dir "$work/data" \
-        --cache-dir "$work/cache" --log "$log" --offline >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        grep -q "starting scene" "$log" 2>/dev/null && break
-        sleep 0.1
-    done
-    sleep 0.5
+    start_long_run "$log"
+    pid=$started
     kill -s "$signal" "$pid"
     for _ in $(seq 50); do
         kill -0 "$pid" 2>/dev/null || break

@@ -82,8 +82,8 @@ void buildBackdrop(MenuContext& c, bool balls) {
         const char* emoji;
     };
     static constexpr Ball kBalls[] = {
-        {120, 520, 170, "🐶"},  {960, 430, 150, "⚽"}, {900, 1120, 190, "🎬"}, {140, 1260, 160, "🚦"},
-        {540, 1400, 120, "🎮"}, {300, 200, 110, "🍕"}, {820, 1660, 110, "🌍"}};
+        {120, 520, 170, "🐶"},  {960, 430, 150, "⚽"}, {950, 1330, 170, "🎬"}, {140, 1260, 160, "🚦"},
+        {540, 1530, 110, "🎮"}, {300, 200, 110, "🍕"}, {960, 1560, 100, "🌍"}};
     int i = 0;
     for (const Ball& b : kBalls) {
         const std::string name = "FondoBola" + std::to_string(i++);

@@ -129,6 +129,24 @@ bool openGift(MenuContext& c) {
     return true;
 }
 
+// The shop's packs and the menu's coin buttons open the coin popups.
+void bindCoinButtons(const std::shared_ptr<MenuContext>& ctx, mainMenuController& menu,
+                     menuTienda& shop) {
+    shop.accionesPaquetes = {
+        [ctx] { ctx->openPopup(ctx->videoPopup); },
+        [ctx] { openGift(*ctx); },
+        [ctx] { ctx->openPopup(ctx->smallPackPopup); },
+        [ctx] { ctx->openPopup(ctx->bigPackPopup); },
+    };
+    menu.accionSorpresa = [ctx] { ctx->openPopup(ctx->videoPopup); };
+    menu.accionPoderes = [ctx] { ctx->openPopup(ctx->packsPopup); };
+    menu.accionPremios = [ctx] {
+        if (!openGift(*ctx)) {
+            ctx->openPopup(ctx->videoPopup);
+        }
+    };
+}
+
 template <class Panel>
 Panel& panelComponent(MenuContext& c, GameObject& root) {
     auto& p = root.addComponent<Panel>();
@@ -213,25 +231,13 @@ void buildMenu(engine::Engine& e) {
     shop.botonBolsaDeMonedas = *shopRoot.findChild("PackPequeno");
     shop.botonCofreDeMonedas = *shopRoot.findChild("PackGrande");
     auto ctx = std::make_shared<MenuContext>(std::move(c));
-    shop.accionesPaquetes = {
-        [ctx] { ctx->openPopup(ctx->videoPopup); },
-        [ctx] { openGift(*ctx); },
-        [ctx] { ctx->openPopup(ctx->smallPackPopup); },
-        [ctx] { ctx->openPopup(ctx->bigPackPopup); },
-    };
+    bindCoinButtons(ctx, menu, shop);
     GameObject& leave = e.createObject("SalirAlMenuDeFiestas");
     auto& change = leave.addComponent<shell::cambioDeScena>();
     engine::Ref<shell::cambioDeScena> changer(change);
     menu.accionSalir = [changer] {
         if (changer) {
             changer->cambiarDeNivel(kPartyMenu);
-        }
-    };
-    menu.accionSorpresa = [ctx] { ctx->openPopup(ctx->videoPopup); };
-    menu.accionPoderes = [ctx] { ctx->openPopup(ctx->packsPopup); };
-    menu.accionPremios = [ctx] {
-        if (!openGift(*ctx)) {
-            ctx->openPopup(ctx->videoPopup);
         }
     };
     // The settings rows need the labels to write again after a language switch.
@@ -280,15 +286,18 @@ void buildMenu3D(engine::Engine& e) {
     menu.cuadroRanking = block("Ranking3D", {2.0f, -3.4f}, {1.2f, 1.2f}, style::kTeal, "🏆");
     engine::ui::Text& title = c.label(*c.canvas, "MenuTitulo", "title", 120, style::kWhite);
     shape(title.gameObject()).anchor({0.5f, 1}).pivot({0.5f, 1}).size(1000, 160).position(0, -420);
+    menuparts::buildCoinPopups(c);
     GameObject& shopRoot = panel(c, "PanelTienda");
     menuparts::buildShop(c, shopRoot);
-    panelComponent<menuTienda>(c, shopRoot);
+    auto& shop = panelComponent<menuTienda>(c, shopRoot);
     GameObject& rankingRoot = panel(c, "PanelRanking");
     panelComponent<menuRanking>(c, rankingRoot);
     c.table = LevelTable::load(e.resources(), e.log());
     menuparts::buildRanking(c, rankingRoot);
     menu.panelShopping = shopRoot;
     menu.panelRanking = rankingRoot;
+    auto ctx = std::make_shared<MenuContext>(std::move(c));
+    bindCoinButtons(ctx, menu, shop);
     backKey(e, kMenu);
 }
 

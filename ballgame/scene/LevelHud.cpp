@@ -15,6 +15,9 @@
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/WorldText.hpp"
 #include "shell/AtrasAndroid.hpp"
+#include "shell/CargarEscena.hpp"
+
+#include <memory>
 
 namespace ballgame::levelparts {
 namespace {
@@ -46,9 +49,18 @@ GameObject& chip(LevelContext& c, GameObject& bar, const std::string& name, floa
 void buildTopBar(LevelContext& c) {
     GameObject& bar = engine::ui::createUiObject(c.e, "BarraSuperior", *c.canvas);
     engine::ui::stretch(bar);
-    engine::Engine* e = &c.e;
-    GameObject& back = w::button(c.e, "BotonVolver", bar, "", "back", style::kChip, style::kWhite,
-                                 [e] { e->loadScene("mainMenuScene"); });
+    // The menu loads a moment after the press, through the scene's delayed loader, so the
+    // press is seen and a second tap cannot load it twice.
+    auto leave = std::make_shared<engine::Ref<shell::CargarEscena>>();
+    GameObject& back =
+        w::button(c.e, "BotonVolver", bar, "", "back", style::kChip, style::kWhite, [leave] {
+            if (*leave) {
+                (*leave)->AbreEscena();
+            }
+        });
+    auto& loader = back.addComponent<shell::CargarEscena>();
+    loader.nombreEscena = "mainMenuScene";
+    *leave = loader;
     shape(back).anchor({0, 1}).pivot({0, 1}).size(104, 104).position(24, -kTopBar);
     shape(*back.findChild("BotonVolverIcon"))
         .anchor({0.5f, 0.5f})

@@ -133,6 +133,13 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
     }
     engine.services().set(std::make_shared<platform::LaunchInfo>(platform::LaunchInfo{scene}));
     engine.log().info("partygame " PARTYGAME_VERSION " starting scene " + scene);
+    const std::filesystem::path& assets = engine.resources().root();
+    std::error_code ec;
+    if (std::filesystem::is_directory(assets / "TXTs", ec)) {
+        engine.log().info("assets from " + assets.string());
+    } else {
+        engine.log().error("no assets in " + assets.string() + "; start with --assets DIR");
+    }
     engine.loadScene(scene);
 
     std::unique_ptr<ScriptDriver> driver;

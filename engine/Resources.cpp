@@ -31,15 +31,21 @@ std::filesystem::path executableFolder() {
 } // namespace
 
 std::filesystem::path Resources::defaultRoot() {
-    std::filesystem::path exe = executableFolder();
-    for (const auto& candidate :
-         {exe / "assets", exe / ".." / "assets", exe / ".." / "share" / "partygame" / "assets"}) {
+    const std::filesystem::path exe = executableFolder();
+    if (exe.empty()) {
+        return "assets";
+    }
+    // Installed: PREFIX/bin/partygame and PREFIX/share/partygame. Built: build/app/partygame (or
+    // build/tests/...) and build/assets, a link to the source tree's.
+    const std::filesystem::path installed = exe / ".." / "share" / "partygame";
+    for (const auto& candidate : {exe / "assets", exe / ".." / "assets", installed}) {
         std::error_code ec;
-        if (!exe.empty() && std::filesystem::is_directory(candidate / "TXTs", ec)) {
+        if (std::filesystem::is_directory(candidate / "TXTs", ec)) {
             return std::filesystem::weakly_canonical(candidate, ec);
         }
     }
-    return PARTYGAME_SOURCE_ASSETS;
+    std::error_code ec;
+    return std::filesystem::weakly_canonical(installed, ec);
 }
 
 std::optional<std::filesystem::path>

@@ -14,7 +14,8 @@ public:
     Resources() = default;
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
-    // The assets folder beside the program, else the source tree's.
+    // The assets folder found relative to the program: beside it, one folder up (the build tree)
+    // or in ../share/partygame (an installation); that last place when none holds assets.
     static std::filesystem::path defaultRoot();
 
     const std::filesystem::path& root() const { return root_; }

@@ -4,6 +4,7 @@
 // variants; the ball game's icons and levels hold what they must (tools/BallContentCheck.hpp).
 // Prints a count table. With "--pack FILE..." it checks players' question packs instead.
 #include "engine/Log.hpp"
+#include "engine/render/FontPaths.hpp"
 #include "party/PackFolder.hpp"
 #include "party/QuestionText.hpp"
 #include "tools/BallContentCheck.hpp"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de", "zh", "it", "pt"};
 
 std::string readFile(const std::filesystem::path& file) {
@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
     for (const auto& file : content) {
         checkContentFile(file, problems);
     }
-    tools::EmojiFont emojiFont(argc > 2 ? argv[2] : kEmojiFont);
+    tools::EmojiFont emojiFont(argc > 2 ? std::filesystem::path(argv[2])
+                                        : engine::render::FontPaths::system().emoji);
     if (!emojiFont.opened()) {
         problems.add("emoji font", "cannot be opened");
     }

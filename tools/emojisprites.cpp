@@ -5,6 +5,8 @@
 //   --symbol  only the light symbol drawn on a key-cap emoji (the arrow of ⬅️), in white.
 //
 //   emojisprites --out assets/sprites cat_general=🎲 --white star=⭐ --symbol back=⬅️
+#include "engine/render/FontPaths.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -23,7 +25,6 @@ constexpr int kNativeSize = 109;
 constexpr int kMargin = 2;
 // Fainter pixels do not count towards the picture's bounds.
 constexpr std::uint32_t kVisibleAlpha = 6;
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
 enum class Mode { Colour, White, Symbol };
 
@@ -34,7 +35,7 @@ struct Request {
 };
 
 struct Options {
-    std::filesystem::path font = kDefaultFont;
+    std::filesystem::path font = engine::render::FontPaths::system().emoji;
     std::filesystem::path out = ".";
     std::vector<Request> requests;
     std::string error;

@@ -20,31 +20,12 @@ constexpr int kChineseBoldMinPx = 44;
 
 enum FileSlot { kLatin, kLatinBold, kChinese, kEmoji };
 
-std::vector<char> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return {};
-    }
-    std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        return {};
-    }
-    return bytes;
-}
-
 const char* faceName(int slot) {
     static constexpr const char* kNames[] = {"Latin", "Latin bold", "Chinese", "emoji"};
     return kNames[slot];
 }
 
 } // namespace
-
-FontPaths FontPaths::system() {
-    const std::filesystem::path fonts = "/usr/share/fonts/truetype";
-    return {fonts / "dejavu/DejaVuSans.ttf", fonts / "dejavu/DejaVuSans-Bold.ttf",
-            fonts / "wqy/wqy-microhei.ttc", fonts / "noto/NotoColorEmoji.ttf"};
-}
 
 FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
     if (TTF_Init() != 0) {
@@ -53,10 +34,12 @@ FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
     const std::filesystem::path* sources[] = {&paths.latin, &paths.latinBold, &paths.chinese,
                                               &paths.emoji};
     for (int slot = kLatin; slot <= kEmoji; ++slot) {
-        files_[slot].bytes = readAll(*sources[slot]);
+        files_[slot].bytes = MappedFile(*sources[slot]);
         if (files_[slot].bytes.empty()) {
-            log_.warning(std::string("render: font missing for ") + faceName(slot) + " text: " +
-                         sources[slot]->string() + "; that text falls back to the other fonts");
+            const std::string where =
+                sources[slot]->empty() ? "no installed font has it" : sources[slot]->string();
+            log_.warning(std::string("render: font missing for ") + faceName(slot) +
+                         " text: " + where + "; that text falls back to the other fonts");
         }
     }
     if (files_[kLatinBold].bytes.empty() && !files_[kLatin].bytes.empty()) {

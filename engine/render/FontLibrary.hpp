@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Log.hpp"
+#include "engine/render/FontPaths.hpp"
+#include "engine/render/MappedFile.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/TextShaper.hpp"
 
@@ -15,17 +17,7 @@
 
 namespace engine::render {
 
-struct FontPaths {
-    std::filesystem::path latin;
-    std::filesystem::path latinBold;
-    std::filesystem::path chinese;
-    std::filesystem::path emoji;
-
-    // DejaVu Sans, WenQuanYi Micro Hei and Noto Color Emoji where Debian installs them.
-    static FontPaths system();
-};
-
-// The font files, read into memory once (drawing never waits on the disk), their sizes opened on
+// The font files, mapped into memory once (drawing never waits on the disk), their sizes opened on
 // demand, and the choice of face per cluster: emoji when asked for, then Latin, then Chinese.
 class FontLibrary final : public TextShaper {
 public:
@@ -52,7 +44,7 @@ public:
 
 private:
     struct FontFile {
-        std::vector<char> bytes;
+        MappedFile bytes;
         bool emboldened = false; // bold drawn by the renderer of fonts, for want of a bold file
     };
     using HandleKey = std::tuple<int, int, bool, int>; // face, pixel size, bold, outline

@@ -1,5 +1,6 @@
 #include "tools/BallContentCheck.hpp"
 
+#include "engine/render/FontPaths.hpp"
 #include "tools/EmojiFont.hpp"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TEST_F(BallContentCheckTest, FindsWhatALevelCannotBePlayedWith) {
 }
 
 TEST(EmojiFontTest, ASequenceCountsOnlyWhenTheFontJoinsIt) {
-    tools::EmojiFont font("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    tools::EmojiFont font(engine::render::FontPaths::system().emoji);
     ASSERT_TRUE(font.opened());
     EXPECT_TRUE(font.draws("🐶"));
     EXPECT_TRUE(font.draws("🇪🇸"));

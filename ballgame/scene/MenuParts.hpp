@@ -24,7 +24,7 @@ struct MenuContext {
     engine::GameObject* menuObject = nullptr;
     mainMenuController* menu = nullptr;
     // Texts shown in the ball game's language, written again when it changes.
-    std::vector<std::pair<engine::Ref<engine::ui::Text>, std::string>> labels;
+    std::vector<std::pair<engine::Ref<engine::ui::Text>, std::string>> labels{};
     // Popups the menu's buttons open.
     engine::GameObject* videoPopup = nullptr;
     engine::GameObject* giftPopup = nullptr;
@@ -32,7 +32,7 @@ struct MenuContext {
     engine::GameObject* smallPackPopup = nullptr;
     engine::GameObject* bigPackPopup = nullptr;
     // Texts that follow a setting rather than the language alone.
-    std::vector<std::function<void()>> refreshers;
+    std::vector<std::function<void()>> refreshers{};
 
     engine::ui::Text& label(engine::GameObject& parent, const std::string& name,
                             const std::string& key, float size, engine::Color color);

@@ -11,8 +11,12 @@ class settingEnJuego : public engine::ComponentOf<settingEnJuego> {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    std::int32_t idioma = 0;
+    std::int32_t idioma = 0; // not read: the language lives in the saved-state holder
+    Object preguntaTemporalActual;
     Object questionGeneratorObject;
+    Object idiomaText, idiomaText2, efectosDeSonido, efectosDeSonido2, musicaDeFondo,
+        musicaDeFondo2, textoHablado, textoHablado2, politicaDePrivacidad, politicaDePrivacidad2,
+        tutorial, tutorial2, facebookText, facebookText2, googleText, googleText2, nivelText;
     bool sonidoFx = true;
     Object fxActivado;
     Object objetoConMusica;
@@ -22,6 +26,8 @@ public:
     static void declareOperations(engine::OperationTable& table);
 
     void cambiarIdioma();
+    void cambiarPreguntaActualParche();
+    void cambiarTextosSetting();
     void cambiarMusica();
     void cambiarSonidoFx();
 

@@ -1,8 +1,11 @@
 #include "promo/CrossPromoItem.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/Log.hpp"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 namespace promo {
 
@@ -13,12 +16,19 @@ std::string stringMember(const nlohmann::json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-CrossPromoItem::Item readEntry(const nlohmann::json& entry) {
+CrossPromoItem::Item readEntry(const nlohmann::json& entry, bool& cut) {
     if (!entry.is_object()) {
         return {};
     }
-    return {stringMember(entry, "game"), stringMember(entry, "urlIcon"),
-            stringMember(entry, "urlPlayStore")};
+    std::string game = stringMember(entry, "game");
+    // A name is shown on one banner line and one list row: a remote one cannot be allowed to
+    // cover the screen.
+    const std::size_t kept = engine::limits::prefixBytes(game, CrossPromoItem::kMaxGameChars);
+    if (kept < game.size()) {
+        game.resize(kept);
+        cut = true;
+    }
+    return {std::move(game), stringMember(entry, "urlIcon"), stringMember(entry, "urlPlayStore")};
 }
 
 } // namespace
@@ -43,8 +53,13 @@ CrossPromoItem CrossPromoItem::fromJson(std::string_view text, engine::Log& log)
         return record;
     }
     record.crossItems.reserve(items->size());
+    bool cut = false;
     for (const nlohmann::json& entry : *items) {
-        record.crossItems.push_back(readEntry(entry));
+        record.crossItems.push_back(readEntry(entry, cut));
+    }
+    if (cut) {
+        log.warning("cross_promotion: game names longer than " + std::to_string(kMaxGameChars) +
+                    " characters are cut");
     }
     return record;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ struct CrossPromoItem {
     };
 
     std::vector<Item> crossItems;
+
+    // Longer game names are cut to this many characters, with one warning per list.
+    static constexpr std::size_t kMaxGameChars = 60;
 
     // Members missing from the text leave their fields empty; other members are ignored. Empty or
     // broken text gives an empty record and a warning, never an exception.

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -55,6 +56,26 @@ TEST_F(CrossPromoItemTest, UnusableTextGivesAnEmptyRecordAndAWarning) {
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
         EXPECT_THAT(log.lines()[0].text, ::testing::HasSubstr("cross_promotion"));
     }
+}
+
+TEST_F(CrossPromoItemTest, LongGameNamesAreCutOnACharacterWithOneWarning) {
+    // 70 two-byte letters and 5000 ASCII ones: both are cut to the limit, whole characters only.
+    std::string accented;
+    for (int i = 0; i < 70; ++i) {
+        accented += "\xC3\xA9";
+    }
+    const std::string flood(5000, 'A');
+    CrossPromoItem record = CrossPromoItem::fromJson(R"({"crossItems": [{"game": ")" + accented +
+                                                         R"(", "urlPlayStore": "https://play/a"},
+                           {"game": ")" + flood + R"("}, {"game": "Short"}]})",
+                                                     log);
+    ASSERT_EQ(record.crossItems.size(), 3u);
+    EXPECT_EQ(record.crossItems[0].game, accented.substr(0, 2 * CrossPromoItem::kMaxGameChars));
+    EXPECT_EQ(record.crossItems[0].urlPlayStore, "https://play/a");
+    EXPECT_EQ(record.crossItems[1].game, std::string(CrossPromoItem::kMaxGameChars, 'A'));
+    EXPECT_EQ(record.crossItems[2].game, "Short");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0].text, ::testing::HasSubstr("are cut"));
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "engine/world/WorldInput.hpp"
 
 #include <SDL.h>
-#include <cstdlib>
 
 namespace app {
 
@@ -45,10 +44,6 @@ private:
 };
 
 std::unique_ptr<Presentation> Presentation::create(engine::Engine& engine, const Options& options) {
-    if (options.headless) {
-        // Headless runs go faster than real time: nothing should come out of the speakers.
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
     engine::render::RendererOptions rendererOptions;
     rendererOptions.width = options.windowWidth;
     rendererOptions.height = options.windowHeight;
@@ -69,8 +64,11 @@ Presentation::Presentation(engine::Engine& engine,
     engine::physics::PhysicsWorld::install(engine_);
     engine::world::WorldInput::install(engine_);
     engine::tween::install(engine_);
-    engine_.services().set<engine::audio::AudioDevice>(
-        engine::audio::openAudioDevice(engine_.log()));
+    // Headless runs go faster than real time: nothing should come out of the speakers, and an
+    // audio thread would only cost time at start and exit.
+    engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
+        engine_.log(),
+        headless_ ? engine::audio::AudioOutput::None : engine::audio::AudioOutput::Speakers));
     // Every sound is small: decoded once here, so that no scene waits on the disk for one.
     engine::audio::AudioClips::of(engine_).preloadAll();
     stage_ = std::make_unique<RenderStage>(*this);

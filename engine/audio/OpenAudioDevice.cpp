@@ -5,9 +5,11 @@
 
 namespace engine::audio {
 
-std::shared_ptr<AudioDevice> openAudioDevice(Log& log) {
-    if (std::shared_ptr<AudioDevice> mixer = SdlMixerAudioDevice::open(log)) {
-        return mixer;
+std::shared_ptr<AudioDevice> openAudioDevice(Log& log, AudioOutput output) {
+    if (output == AudioOutput::Speakers) {
+        if (std::shared_ptr<AudioDevice> mixer = SdlMixerAudioDevice::open(log)) {
+            return mixer;
+        }
     }
     return std::make_shared<SilentAudioDevice>();
 }

@@ -10,9 +10,17 @@ class Log;
 
 namespace engine::audio {
 
-// The device for the game: SDL_mixer on the system's sound output; without a sound card, on
-// SDL's dummy driver (one info line says the game plays silently); a silent device if even
-// that fails. Never null.
-std::shared_ptr<AudioDevice> openAudioDevice(Log& log);
+enum class AudioOutput {
+    // The system's sound output through SDL_mixer.
+    Speakers,
+    // Nothing is heard (headless runs, which go faster than real time): no SDL audio device and
+    // no mixer thread are opened at all.
+    None,
+};
+
+// The device for the game: with `Speakers`, SDL_mixer on the system's sound output; without a
+// sound card, on SDL's dummy driver (one info line says the game plays silently); a silent
+// device if even that fails. With `None`, the silent device straight away. Never null.
+std::shared_ptr<AudioDevice> openAudioDevice(Log& log, AudioOutput output = AudioOutput::Speakers);
 
 } // namespace engine::audio

@@ -6,6 +6,7 @@
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <SDL.h>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -145,6 +146,21 @@ TEST_F(SdlMixerAudioDeviceTest, AnUnknownDriverFallsBackToDummyAndSaysSoOnce) {
     EXPECT_NE(dynamic_cast<SdlMixerAudioDevice*>(device.get()), nullptr);
     EXPECT_EQ(t.logCount("no sound device"), 1u);
     EXPECT_TRUE(t.logHas("plays silently"));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, NoOutputOpensNoSdlAudioAndStillTakesEverySound) {
+    ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto device = engine::audio::openAudioDevice(log(), engine::audio::AudioOutput::None);
+    EXPECT_NE(dynamic_cast<engine::audio::SilentAudioDevice*>(device.get()), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio thread for a headless run";
+    EXPECT_FALSE(t.logHas("plays silently"));
+    auto clip = audiotest::toneClip("chime", 0.5, log());
+    EXPECT_DOUBLE_EQ(clip->length(), 0.5) << "clips still know their length";
+    EXPECT_FALSE(device->play(clip, 1, PlayMode::Once));
+    // The mixer is still free for a windowed engine afterwards.
+    EXPECT_NE(dynamic_cast<SdlMixerAudioDevice*>(engine::audio::openAudioDevice(log()).get()),
+              nullptr);
 }
 
 TEST_F(SdlMixerAudioDeviceTest, OnlyOneDeviceOpensAtATime) {

@@ -69,8 +69,9 @@ Presentation::Presentation(engine::Engine& engine,
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
         engine_.log(),
         headless_ ? engine::audio::AudioOutput::None : engine::audio::AudioOutput::Speakers));
-    // Every sound is small: decoded once here, so that no scene waits on the disk for one.
-    engine::audio::AudioClips::of(engine_).preloadAll();
+    // Every sound is small: read once here, so that no scene waits on the disk for one. The
+    // silent device of a headless run never needs the music's samples, only its length.
+    engine::audio::AudioClips::of(engine_).preloadAll(!headless_);
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
     // Not owned by the locator: this object lives in the app and takes itself out when it goes.

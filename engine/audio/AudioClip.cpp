@@ -10,25 +10,65 @@ ClipPtr AudioClip::load(Engine& engine, std::string_view name) {
     return AudioClips::of(engine).get(name);
 }
 
-ClipPtr AudioClip::fromPcm(std::string name, std::vector<std::int16_t> interleaved, int channels,
-                           int sampleRate, Log& log) {
+namespace {
+
+bool playableShape(const std::string& name, int channels, int sampleRate, Log& log) {
     if ((channels != 1 && channels != 2) || sampleRate <= 0) {
         log.warning("audio: clip " + name + " has " + std::to_string(channels) + " channels at " +
                     std::to_string(sampleRate) +
                     " Hz; only mono or stereo at a positive rate can play");
-        return nullptr;
+        return false;
     }
-    interleaved.resize(interleaved.size() -
-                       interleaved.size() % static_cast<std::size_t>(channels));
-    const std::size_t most = limits::kClipSeconds * static_cast<std::size_t>(sampleRate) *
-                             static_cast<std::size_t>(channels);
-    if (interleaved.size() > most) {
+    return true;
+}
+
+// Frames beyond the longest clip allowed are cut, with a warning.
+std::size_t cappedFrames(const std::string& name, std::size_t frames, int sampleRate, Log& log) {
+    const std::size_t most = limits::kClipSeconds * static_cast<std::size_t>(sampleRate);
+    if (frames > most) {
         log.warning("audio: clip " + name + " is longer than " +
                     std::to_string(limits::kClipSeconds) + " s and is cut there");
-        interleaved.resize(most);
+        return most;
     }
+    return frames;
+}
+
+} // namespace
+
+ClipPtr AudioClip::fromPcm(std::string name, std::vector<std::int16_t> interleaved, int channels,
+                           int sampleRate, Log& log) {
+    if (!playableShape(name, channels, sampleRate, log)) {
+        return nullptr;
+    }
+    const auto width = static_cast<std::size_t>(channels);
+    interleaved.resize(cappedFrames(name, interleaved.size() / width, sampleRate, log) * width);
     return std::make_shared<const AudioClip>(Key{}, std::move(name), std::move(interleaved),
                                              channels, sampleRate);
+}
+
+} // namespace engine::audio
+
+namespace engine::audio {
+
+ClipPtr AudioClip::deferred(std::string name, std::size_t frames, int channels, int sampleRate,
+                            std::function<std::vector<std::int16_t>()> decode, Log& log) {
+    if (!playableShape(name, channels, sampleRate, log) || !decode) {
+        return nullptr;
+    }
+    frames = cappedFrames(name, frames, sampleRate, log);
+    return std::make_shared<const AudioClip>(Key{}, std::move(name), frames, channels, sampleRate,
+                                             std::move(decode));
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    std::call_once(decoded_, [this] {
+        if (decode_) {
+            samples_ = decode_();
+            decode_ = nullptr;
+            samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0);
+        }
+    });
+    return samples_;
 }
 
 } // namespace engine::audio

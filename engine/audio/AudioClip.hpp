@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +32,21 @@ public:
     static ClipPtr fromPcm(std::string name, std::vector<std::int16_t> interleaved, int channels,
                            int sampleRate, Log& log);
 
+    // A clip whose length is known (from a file's header) and whose samples are decoded by
+    // `decode` only when first asked for, so that a device that plays nothing never decodes
+    // it. The decoded samples are cut or padded with silence to `frames`; null, with a
+    // warning, on the same terms as fromPcm.
+    static ClipPtr deferred(std::string name, std::size_t frames, int channels, int sampleRate,
+                            std::function<std::vector<std::int16_t>()> decode, Log& log);
+
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const { return frames_; }
     // Seconds.
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    // Decodes a deferred clip on the first call (any thread; once).
+    const std::vector<std::int16_t>& samples() const;
 
 private:
     // Only the factories above make clips (make_shared needs a public constructor).
@@ -47,14 +57,22 @@ private:
 public:
     AudioClip(Key, std::string name, std::vector<std::int16_t> samples, int channels,
               int sampleRate)
-        : name_(std::move(name)), samples_(std::move(samples)), channels_(channels),
+        : name_(std::move(name)), samples_(std::move(samples)),
+          frames_(samples_.size() / static_cast<std::size_t>(channels)), channels_(channels),
           sampleRate_(sampleRate) {}
+    AudioClip(Key, std::string name, std::size_t frames, int channels, int sampleRate,
+              std::function<std::vector<std::int16_t>()> decode)
+        : name_(std::move(name)), frames_(frames), channels_(channels), sampleRate_(sampleRate),
+          decode_(std::move(decode)) {}
 
 private:
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    mutable std::vector<std::int16_t> samples_;
+    std::size_t frames_;
     int channels_;
     int sampleRate_;
+    mutable std::function<std::vector<std::int16_t>()> decode_;
+    mutable std::once_flag decoded_;
 };
 
 } // namespace engine::audio

@@ -20,8 +20,9 @@ public:
     static AudioClips& of(Engine& engine);
 
     ClipPtr get(std::string_view name);
-    // Decodes every sound of the folder now (at start-up), so no scene load waits on the disk.
-    void preloadAll();
+    // Reads every sound of the folder now (at start-up), so no scene load waits on the disk; with
+    // `decode`, Ogg Vorbis streams are decoded now too, so that no first play waits for that.
+    void preloadAll(bool decode = true);
     void clear() { clips_.clear(); }
 
     const std::filesystem::path& folder() const { return folder_; }

@@ -96,6 +96,35 @@ ClipPtr decodeVorbis(const std::filesystem::path& file, std::string name, Log& l
                     std::move(name), log, failure);
 }
 
+// The length from the stream's headers and its last page; the samples only when first played.
+ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& log,
+                    const char*& failure) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+    if (!stream) {
+        failure = "not a readable Ogg Vorbis stream";
+        return nullptr;
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const unsigned int frames = stb_vorbis_stream_length_in_samples(stream);
+    stb_vorbis_close(stream);
+    if (info.channels <= 0 || info.sample_rate == 0 || info.sample_rate > 1'000'000) {
+        failure = "not a readable Ogg Vorbis stream";
+        return nullptr;
+    }
+    auto decode = [file, name, &log]() -> std::vector<std::int16_t> {
+        const char* why = "";
+        if (ClipPtr whole = decodeVorbis(file, name, log, why)) {
+            return whole->samples();
+        }
+        log.warning("audio: cannot decode sound " + name + " from " + file.string() + ": " + why +
+                    "; it plays as silence");
+        return {};
+    };
+    return AudioClip::deferred(std::move(name), frames, std::min(info.channels, 2),
+                               static_cast<int>(info.sample_rate), std::move(decode), log);
+}
+
 } // namespace
 
 ClipPtr decodeClipFile(const std::filesystem::path& file, std::string name, Log& log) {
@@ -106,7 +135,7 @@ ClipPtr decodeClipFile(const std::filesystem::path& file, std::string name, Log&
     if (extension == ".wav") {
         clip = decodeWav(file, std::move(name), log, failure);
     } else if (extension == ".ogg") {
-        clip = decodeVorbis(file, std::move(name), log, failure);
+        clip = deferVorbis(file, std::move(name), log, failure);
     }
     if (!clip) {
         log.warning("audio: cannot read sound " + label + " from " + file.string() + ": " +

@@ -6,8 +6,9 @@
 
 namespace engine::audio {
 
-// Decodes a WAV or Ogg Vorbis file (by its extension) into a clip named `name`. Null, with a
-// warning naming the clip and the reason, when the file cannot be read or decoded.
+// Reads a WAV or Ogg Vorbis file (by its extension) into a clip named `name`. A WAV is decoded
+// now; an Ogg Vorbis stream only has its headers read, and is decoded when its samples are first
+// asked for. Null, with a warning naming the clip and the reason, when the file cannot be read.
 ClipPtr decodeClipFile(const std::filesystem::path& file, std::string name, Log& log);
 
 } // namespace engine::audio

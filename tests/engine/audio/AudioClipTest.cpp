@@ -5,8 +5,12 @@
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 using engine::audio::AudioClip;
 using engine::audio::AudioClips;
@@ -149,6 +153,43 @@ TEST_F(AudioClipTest, ShippedSoundsDecodeWithPlausibleLengths) {
         ASSERT_TRUE(clip) << s.name;
         EXPECT_GE(clip->length(), s.shortest) << s.name;
         EXPECT_LE(clip->length(), s.longest) << s.name;
+    }
+    EXPECT_EQ(engine().log().count("audio:"), 0u);
+}
+
+// An Ogg Vorbis sound is not decoded until its samples are asked for; the length read from its
+// headers is the length decoding gives, to the frame, and the samples are the decoder's own.
+TEST_F(AudioClipTest, MusicKnowsItsLengthBeforeDecodingAndDecodesToIt) {
+    int decodes = 0;
+    auto lazy = AudioClip::deferred(
+        "lazy", 3, 2, 10,
+        [&] {
+            ++decodes;
+            return std::vector<std::int16_t>{1, 2, 3, 4};
+        },
+        engine().log());
+    ASSERT_TRUE(lazy);
+    EXPECT_DOUBLE_EQ(lazy->length(), 0.3);
+    EXPECT_EQ(decodes, 0);
+    EXPECT_EQ(lazy->samples(), (std::vector<std::int16_t>{1, 2, 3, 4, 0, 0}))
+        << "a short decode is padded with silence to the length the headers gave";
+    lazy->samples();
+    EXPECT_EQ(decodes, 1);
+
+    for (const char* name : {"music_menu", "music_categories", "music_panel", "music_game"}) {
+        const auto file = engine().resources().root() / "sounds" / (std::string(name) + ".ogg");
+        auto clip = AudioClip::load(engine(), name);
+        ASSERT_TRUE(clip) << name;
+        int channels = 0;
+        int rate = 0;
+        short* decoded = nullptr;
+        const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &decoded);
+        ASSERT_GT(frames, 0) << name;
+        EXPECT_EQ(clip->frames(), static_cast<std::size_t>(frames)) << name;
+        EXPECT_EQ(clip->sampleRate(), rate) << name;
+        ASSERT_EQ(clip->samples().size(), static_cast<std::size_t>(frames * channels)) << name;
+        EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), decoded)) << name;
+        std::free(decoded);
     }
     EXPECT_EQ(engine().log().count("audio:"), 0u);
 }

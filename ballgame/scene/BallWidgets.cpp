@@ -20,11 +20,7 @@ GameObject& panel(engine::Engine& e, const std::string& name, GameObject& parent
 
 GameObject& picture(engine::Engine& e, const std::string& name, GameObject& parent,
                     const std::string& sprite) {
-    GameObject& o = engine::ui::createUiObject(e, name, parent);
-    auto& image = o.addComponent<engine::ui::Image>(engine::Color::white(), sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return o;
+    return engine::ui::createPicture(e, name, parent, sprite);
 }
 
 engine::ui::Text& label(engine::Engine& e, const std::string& name, GameObject& parent,

@@ -1,6 +1,7 @@
 #include "engine/ui/RectShape.hpp"
 
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace engine::ui {
 
@@ -57,6 +58,15 @@ GameObject& createCanvas(Engine& engine, std::string name, int sortingOrder) {
 GameObject& createUiObject(Engine& engine, std::string name, GameObject& parent) {
     GameObject& object = engine.createObject(std::move(name), &parent);
     object.rect();
+    return object;
+}
+
+GameObject& createPicture(Engine& engine, std::string name, GameObject& parent,
+                          const std::string& sprite, Color tint) {
+    GameObject& object = createUiObject(engine, std::move(name), parent);
+    auto& image = object.addComponent<Image>(tint, sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
     return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Transform.hpp"
+#include "engine/math/Color.hpp"
 
 #include <string>
 
@@ -59,5 +60,8 @@ inline void stretch(GameObject& object, Insets insets = {}) {
 GameObject& createCanvas(Engine& engine, std::string name, int sortingOrder = 0);
 // An object with a rect transform (100 x 100 at the parent's centre) under `parent`.
 GameObject& createUiObject(Engine& engine, std::string name, GameObject& parent);
+// A UI object showing `sprite` tinted, its aspect kept, letting touches through to what is under.
+GameObject& createPicture(Engine& engine, std::string name, GameObject& parent,
+                          const std::string& sprite, Color tint = Color::white());
 
 } // namespace engine::ui

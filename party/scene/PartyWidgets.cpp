@@ -52,11 +52,7 @@ GameObject& disc(engine::Engine& e, const std::string& name, GameObject& parent,
 
 GameObject& picture(engine::Engine& e, const std::string& name, GameObject& parent,
                     const std::string& sprite, Color tint) {
-    GameObject& o = engine::ui::createUiObject(e, name, parent);
-    auto& image = o.addComponent<engine::ui::Image>(tint, sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return o;
+    return engine::ui::createPicture(e, name, parent, sprite, tint);
 }
 
 engine::ui::Text& text(engine::Engine& e, const std::string& name, GameObject& parent,

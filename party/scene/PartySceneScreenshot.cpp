@@ -6,6 +6,7 @@
 #include "party/scene/PromoParts.hpp"
 #include "shell/CamScreenshot.hpp"
 #include "shell/ShareScript.hpp"
+#include "shell/VideoFade.hpp"
 #include "shell/ZorvikScreenShare.hpp"
 
 namespace party::scene {
@@ -78,6 +79,8 @@ GameObject& reviewPanel(PromoContext& p, GameObject& holder, shell::ZorvikScreen
     image.preserveAspect = true;
     image.raycastTarget = false;
     review.ScreenshotView = image;
+    // The photo fades in each time the review opens, rather than popping up.
+    view.addComponent<shell::VideoFade>().tiempoFade = 0.4f;
     w::ButtonLook gold{.fill = style::kAccent,
                        .label = {46, style::kAccentInk, true},
                        .radius = 60,

@@ -22,6 +22,7 @@
 #include "engine/world/Camera.hpp"
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/WorldText.hpp"
+#include "shell/Autodestruir.hpp"
 
 #include <array>
 #include <tuple>
@@ -215,7 +216,8 @@ void buildRemover(LevelContext& c, GameObject& templates) {
     remover.humoChungo = flash(c.e, templates, "HumoChungo", "💨", 0.8f, 0.45f, 1.8f, {0, 0.4f});
     GameObject& sound = placed(c.e, "SonidoDestructor", {}, &templates);
     sound.addComponent<engine::audio::AudioSource>().playOnAwake = false;
-    sound.addComponent<EfectoFugaz>().duracion = 1;
+    // A sound copy only has to outlive its clip.
+    sound.addComponent<shell::Autodestruir>().tiempoEjecucion = 1;
     sound.setActive(false);
     remover.tempSonidoDestructor = sound;
     remover.sonidoDestructor = {engine::audio::AudioClip::load(c.e, "pop")};

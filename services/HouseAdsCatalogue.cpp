@@ -14,6 +14,14 @@ bool isWebAddress(const std::string& text) {
     return text.starts_with("http://") || text.starts_with("https://");
 }
 
+// An icon that is no web address is drawn as text: only an emoji or a few letters may be, never
+// a long text or an address of another kind from the list.
+constexpr std::size_t kMaxTextIconBytes = 32;
+
+bool isTextIcon(const std::string& text) {
+    return text.size() <= kMaxTextIconBytes && text.find_first_of(":/") == std::string::npos;
+}
+
 } // namespace
 
 HouseAdsCatalogue::HouseAdsCatalogue(engine::Engine& engine) : engine_(&engine) {
@@ -40,12 +48,23 @@ std::vector<platform::PromotedGame> HouseAdsCatalogue::operator()() const {
 std::vector<platform::PromotedGame> HouseAdsCatalogue::fromJson(std::string_view json,
                                                                 engine::Engine& engine) {
     std::vector<platform::PromotedGame> games;
+    std::size_t refusedIcons = 0;
     for (const promo::CrossPromoItem::Item& item :
          promo::CrossPromoItem::fromJson(json, engine.log()).crossItems) {
         platform::PromotedGame& game = games.emplace_back();
         game.name = item.game;
         game.storeUrl = item.urlPlayStore;
-        (isWebAddress(item.urlIcon) ? game.iconUrl : game.icon) = item.urlIcon;
+        if (isWebAddress(item.urlIcon)) {
+            game.iconUrl = item.urlIcon;
+        } else if (isTextIcon(item.urlIcon)) {
+            game.icon = item.urlIcon;
+        } else {
+            ++refusedIcons; // left empty: the game gets a stock icon
+        }
+    }
+    if (refusedIcons > 0) {
+        engine.log().warning("house ads: " + std::to_string(refusedIcons) +
+                             " icon(s) neither a web address nor a short emoji; stock icons used");
     }
     return games;
 }

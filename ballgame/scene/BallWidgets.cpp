@@ -60,4 +60,16 @@ GameObject& button(engine::Engine& e, const std::string& name, GameObject& paren
     return o;
 }
 
+engine::ui::Text& sheetLine(engine::Engine& e, GameObject& sheet, const std::string& name,
+                            const std::string& text, float top, float height, float size,
+                            engine::Color color) {
+    engine::ui::Text& t = label(e, name, sheet, text, size, color, true);
+    shape(t.gameObject())
+        .anchors({0, 1}, {1, 1})
+        .pivot({0.5f, 1})
+        .size(-80, height)
+        .position(0, -top);
+    return t;
+}
+
 } // namespace ballgame::widgets

@@ -21,4 +21,9 @@ engine::GameObject& button(engine::Engine& e, const std::string& name, engine::G
                            const std::string& caption, const std::string& icon, engine::Color color,
                            engine::Color ink, std::function<void()> onClick);
 
+// A bold line of a popup sheet, across its width less 80, `top` below the sheet's top.
+engine::ui::Text& sheetLine(engine::Engine& e, engine::GameObject& sheet, const std::string& name,
+                            const std::string& text, float top, float height, float size,
+                            engine::Color color);
+
 } // namespace ballgame::widgets

@@ -41,13 +41,7 @@ Sheet popupTemplate(LevelContext& c, const std::string& name, float height) {
 engine::ui::Text& line(LevelContext& c, GameObject& sheet, const std::string& name,
                        const std::string& text, float top, float height, float size,
                        engine::Color color) {
-    engine::ui::Text& t = w::label(c.e, name, sheet, text, size, color, true);
-    shape(t.gameObject())
-        .anchors({0, 1}, {1, 1})
-        .pivot({0.5f, 1})
-        .size(-80, height)
-        .position(0, -top);
-    return t;
+    return w::sheetLine(c.e, sheet, name, text, top, height, size, color);
 }
 
 // A button that leads to another scene through the fade; its target is set by the level.

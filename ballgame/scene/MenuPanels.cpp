@@ -107,13 +107,7 @@ GameObject& popupSheet(MenuContext& c, const std::string& name, float height, Ga
 engine::ui::Text& sheetLine(MenuContext& c, GameObject& sheet, const std::string& name,
                             const std::string& text, float top, float height, float size,
                             engine::Color color) {
-    engine::ui::Text& t = w::label(c.e, name, sheet, text, size, color, true);
-    shape(t.gameObject())
-        .anchors({0, 1}, {1, 1})
-        .pivot({0.5f, 1})
-        .size(-80, height)
-        .position(0, -top);
-    return t;
+    return w::sheetLine(c.e, sheet, name, text, top, height, size, color);
 }
 
 // The popup's close: a button that closes the live copy it sits on.

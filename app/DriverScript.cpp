@@ -10,20 +10,31 @@ namespace app {
 
 namespace {
 
-enum class Needs { Nothing, Text, Number, Signed, Count, Point, TwoPoints, NameAndText };
+enum class Needs { Nothing, Text, Number, Signed, Count, Point, TwoPoints, NameAndText, Key };
 
 const std::map<std::string, Needs>& grammar() {
     static const std::map<std::string, Needs> commands = {
-        {"wait", Needs::Number},        {"frames", Needs::Count},
-        {"tap", Needs::Text},           {"tap-text", Needs::Text},
-        {"tap-world", Needs::Text},     {"tap-at", Needs::Point},
-        {"back", Needs::Nothing},       {"shot", Needs::Text},
-        {"dump", Needs::Text},          {"expect-text", Needs::NameAndText},
-        {"expect-active", Needs::Text}, {"expect-inactive", Needs::Text},
-        {"expect-log", Needs::Text},    {"wait-log", Needs::Text},
-        {"quit", Needs::Nothing},       {"drag", Needs::TwoPoints},
-        {"wheel", Needs::Signed},       {"shot-of", Needs::NameAndText},
+        {"wait", Needs::Number},
+        {"frames", Needs::Count},
+        {"tap", Needs::Text},
+        {"tap-text", Needs::Text},
+        {"tap-world", Needs::Text},
+        {"tap-at", Needs::Point},
+        {"back", Needs::Nothing},
+        {"shot", Needs::Text},
+        {"dump", Needs::Text},
+        {"expect-text", Needs::NameAndText},
+        {"expect-active", Needs::Text},
+        {"expect-inactive", Needs::Text},
+        {"expect-log", Needs::Text},
+        {"wait-log", Needs::Text},
+        {"quit", Needs::Nothing},
+        {"drag", Needs::TwoPoints},
+        {"wheel", Needs::Signed},
+        {"shot-of", Needs::NameAndText},
         {"hold", Needs::Text},
+        {"type", Needs::Text},
+        {"key", Needs::Key},
     };
     return commands;
 }
@@ -83,11 +94,23 @@ std::string checkArgument(Needs needs, const std::string& argument) {
         return areNumbers(argument, 4) ? "" : "needs four canvas coordinates";
     case Needs::NameAndText:
         return argument.find(' ') == std::string::npos ? "needs a name and a text" : "";
+    case Needs::Key:
+        return DriverScript::editKey(argument) ? "" : "needs Backspace or Return";
     }
     return "";
 }
 
 } // namespace
+
+std::optional<engine::input::EditKey> DriverScript::editKey(std::string_view name) {
+    if (name == "Backspace") {
+        return engine::input::EditKey::Backspace;
+    }
+    if (name == "Return") {
+        return engine::input::EditKey::Return;
+    }
+    return std::nullopt;
+}
 
 std::optional<double> DriverScript::number(std::string_view text) {
     double value = 0;

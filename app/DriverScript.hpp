@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/InputEvent.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,6 +34,8 @@ struct DriverScript {
     // arguments are errors, found before the game starts.
     static DriverScript parse(const std::string& text);
     static DriverScript load(const std::filesystem::path& file);
+    // The key of `key NAME`: Backspace or Return.
+    static std::optional<engine::input::EditKey> editKey(std::string_view name);
     // The whole text as a number (no blanks, nothing after it), infinities and NaN included.
     static std::optional<double> number(std::string_view text);
 };

@@ -1,6 +1,9 @@
 #include "app/Presentation.hpp"
 
 #include "app/Options.hpp"
+#include "app/RendererTextMeasure.hpp"
+#include "app/SdlTextEntry.hpp"
+#include "app/SdlTextEvents.hpp"
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
@@ -72,6 +75,12 @@ Presentation::Presentation(engine::Engine& engine,
     // Every sound is small: read once here, so that no scene waits on the disk for one. The
     // silent device of a headless run never needs the music's samples, only its length.
     engine::audio::AudioClips::of(engine_).preloadAll(!headless_);
+    engine_.services().set<engine::ui::TextMeasure>(
+        std::make_shared<RendererTextMeasure>(renderer_->text()));
+    if (!headless_) {
+        engine_.services().set<engine::input::TextEntryDevice>(
+            std::make_shared<SdlTextEntry>(*renderer_));
+    }
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
     // Not owned by the locator: this object lives in the app and takes itself out when it goes.
@@ -86,6 +95,9 @@ Presentation::~Presentation() {
     if (engine_.services().get<platform::ScreenCapture>() == this) {
         engine_.services().remove<platform::ScreenCapture>();
     }
+    // Both reach into the renderer, which goes with this object.
+    engine_.services().remove<engine::input::TextEntryDevice>();
+    engine_.services().remove<engine::ui::TextMeasure>();
 }
 
 bool Presentation::encodePicture(const std::filesystem::path& source,
@@ -141,6 +153,9 @@ void Presentation::pumpEvents() {
     auto* input = engine_.services().get<engine::input::Input>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pushTextEvent(event, *input)) {
+            continue;
+        }
         auto canvasPoint = [&](float x, float y) { return renderer_->windowToCanvas({x, y}); };
         switch (event.type) {
         case SDL_QUIT:

@@ -1,6 +1,7 @@
 #include "app/ScriptDriver.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/Limits.hpp"
 #include "engine/WorldPose.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
@@ -327,6 +328,27 @@ bool ScriptDriver::run(const DriverCommand& command) {
             return fail(command, "there is no input");
         }
         schedule({{engine::input::BackDown{}}, {engine::input::BackUp{}}, {}});
+        return true;
+    }
+    if (word == "type") {
+        auto* ui = engine_.services().get<engine::ui::UiSystem>();
+        if (!ui || !ui->textFocus().focused()) {
+            return fail(command, "no text field has the focus");
+        }
+        // In pieces no longer than SDL's text events carry, cut between characters.
+        constexpr std::size_t kEventBytes = 31;
+        std::vector<engine::input::InputEvent> pieces;
+        for (std::string_view rest = arg; !rest.empty();) {
+            std::size_t take = engine::limits::cutBytes(rest, kEventBytes);
+            take = take == 0 ? std::min(rest.size(), kEventBytes) : take;
+            pieces.push_back(engine::input::TextTyped{std::string(rest.substr(0, take))});
+            rest.remove_prefix(take);
+        }
+        schedule({std::move(pieces), {}});
+        return true;
+    }
+    if (word == "key") {
+        schedule({{engine::input::EditKeyDown{*DriverScript::editKey(arg)}}, {}});
         return true;
     }
     if (word == "drag") {

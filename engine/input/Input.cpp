@@ -1,5 +1,7 @@
 #include "engine/input/Input.hpp"
 
+#include "engine/Limits.hpp"
+
 #include <type_traits>
 
 namespace engine::input {
@@ -9,6 +11,8 @@ void Input::beginFrame() {
     backPressed_ = backReleased_ = false;
     wheel_ = 0;
     delta_ = {};
+    text_.clear();
+    typedBytes_ = 0;
     while (!queue_.empty() && apply(queue_.front())) {
         queue_.pop_front();
     }
@@ -49,6 +53,20 @@ bool Input::apply(const InputEvent& event) {
                     backDown_ = down;
                     (down ? backPressed_ : backReleased_) = true;
                 }
+            } else if constexpr (std::is_same_v<E, TextTyped>) {
+                const std::size_t room = kMostTypedBytesPerFrame - typedBytes_;
+                if (e.text.size() > room && typedBytes_ > 0) {
+                    return false;
+                }
+                // A single event larger than a frame's share is cut between characters.
+                TextTyped typed{e.text.substr(0, limits::cutBytes(e.text, room))};
+                typedBytes_ += typed.text.size();
+                text_.emplace_back(std::move(typed));
+            } else if constexpr (std::is_same_v<E, TextComposing>) {
+                text_.emplace_back(TextComposing{
+                    e.text.substr(0, limits::cutBytes(e.text, kMostTypedBytesPerFrame))});
+            } else if constexpr (std::is_same_v<E, EditKeyDown>) {
+                text_.emplace_back(e);
             } else {
                 static_assert(std::is_same_v<E, Quit>);
                 quit_ = true;

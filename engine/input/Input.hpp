@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 namespace engine::input {
 
@@ -41,6 +42,11 @@ public:
     // the frame see neither (a full-screen ad keeps the key from the game under it).
     void consumeBack() { backPressed_ = backReleased_ = false; }
 
+    // This frame's typing, composing and editing keys, in the order they came.
+    const std::vector<InputEvent>& textEvents() const { return text_; }
+    // Typed bytes taken into one frame; the rest waits for the next frames.
+    static constexpr std::size_t kMostTypedBytesPerFrame = 4096;
+
     // Stays set once the window was closed.
     bool quitRequested() const { return quit_; }
 
@@ -50,6 +56,8 @@ private:
     void movePointer(Vec2 pos);
 
     std::deque<InputEvent> queue_;
+    std::vector<InputEvent> text_;
+    std::size_t typedBytes_ = 0;
     Vec2 position_;
     Vec2 pressPosition_;
     Vec2 releasePosition_;

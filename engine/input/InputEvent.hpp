@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec2.hpp"
 
+#include <string>
 #include <variant>
 
 namespace engine::input {
@@ -24,7 +25,21 @@ struct BackDown {};
 struct BackUp {};
 // The window was closed.
 struct Quit {};
+// Text the keyboard or an input method committed, UTF-8 as the platform gave it.
+struct TextTyped {
+    std::string text;
+};
+// What an input method is still composing (not yet committed); empty when the composition ends.
+struct TextComposing {
+    std::string text;
+};
+// The keys that edit a text; the back key (Escape on a desktop) stays BackDown/BackUp.
+enum class EditKey { Backspace, Return };
+struct EditKeyDown {
+    EditKey key = EditKey::Backspace;
+};
 
-using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, BackDown, BackUp, Quit>;
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, Wheel, BackDown, BackUp, Quit,
+                                TextTyped, TextComposing, EditKeyDown>;
 
 } // namespace engine::input

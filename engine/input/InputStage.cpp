@@ -1,6 +1,7 @@
 #include "engine/input/InputStage.hpp"
 
 #include "engine/input/Input.hpp"
+#include "engine/input/KeyboardHandler.hpp"
 #include "engine/input/PointerHandler.hpp"
 
 namespace engine::input {
@@ -17,6 +18,9 @@ void InputStage::run(Engine& engine) {
     input->beginFrame();
     if (input->quitRequested()) {
         engine.quit();
+    }
+    if (KeyboardHandler* keys = engine.services().get<KeyboardHandler>()) {
+        keys->processKeys(*input);
     }
     if (PointerHandler* handler = engine.services().get<PointerHandler>()) {
         handler->processPointer(*input);

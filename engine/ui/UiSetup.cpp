@@ -15,6 +15,7 @@ UiSystem& installUi(Engine& engine) {
     }
     auto ui = std::make_shared<UiSystem>(engine);
     services.set<input::PointerHandler>(ui);
+    services.set<input::KeyboardHandler>(ui);
     services.set(std::make_shared<Gui>(engine));
     engine.stages().input = &services.set(std::make_shared<input::InputStage>());
     return services.set(std::move(ui));

@@ -80,6 +80,14 @@ void UiSystem::processPointer(const input::Input& input) {
         return;
     }
     layout();
+    if (input.pointerPressedThisFrame() || input.pointerReleasedThisFrame()) {
+        const auto hitAt = [&](bool happened, Vec2 at) {
+            return happened ? hitTestLaidOut(at) : nullptr;
+        };
+        textFocus_.processPointer(input,
+                                  hitAt(input.pointerPressedThisFrame(), input.pressPosition()),
+                                  hitAt(input.pointerReleasedThisFrame(), input.releasePosition()));
+    }
     dispatcher_.process(
         input, [this](Vec2 p) { return hitTestLaidOut(p); },
         static_cast<float>(engine_.time().unscaledDeltaTime));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Engine.hpp"
+#include "engine/input/KeyboardHandler.hpp"
 #include "engine/input/PointerHandler.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
+#include "engine/ui/TextFocus.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -14,9 +16,9 @@ namespace engine::ui {
 
 // The canvas as a whole, a service: lays it out, routes the pointer to it and turns it into draw
 // commands. The render stage calls layout(), then engine.runGui(), then collect().
-class UiSystem : public input::PointerHandler {
+class UiSystem : public input::PointerHandler, public input::KeyboardHandler {
 public:
-    explicit UiSystem(Engine& engine) : engine_(engine) {}
+    explicit UiSystem(Engine& engine) : engine_(engine), textFocus_(engine) {}
 
     // Grid groups place their children, then scroll views pull their content within bounds.
     // Which grids and scroll views there are is found by walking the canvas only after the
@@ -24,6 +26,9 @@ public:
     void layout();
     // Presses, clicks, scroll drags and the wheel, against the layout as it is now.
     void processPointer(const input::Input& input) override;
+    // The focused text field's typing, and the back key while one has the focus.
+    void processKeys(input::Input& input) override { textFocus_.processKeys(input); }
+    TextFocus& textFocus() { return textFocus_; }
     // One command per visible graphic, in draw order, on layer kCanvas + sortingOrder.
     void collect(render::DrawList& list);
     // Only `subtree` and what lies under it, as the full canvas would draw it: a picture of one
@@ -50,6 +55,7 @@ private:
 
     Engine& engine_;
     PointerDispatcher dispatcher_;
+    TextFocus textFocus_;
     std::vector<GridAt> grids_;
     std::vector<Ref<ScrollRect>> scrolls_;
     std::optional<std::uint64_t> partsFoundAt_;

@@ -1,7 +1,11 @@
 #include "app/DriverScript.hpp"
 
 #include "app/ScriptDriver.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TextField.hpp"
+#include "engine/ui/UiSetup.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <fstream>
@@ -28,6 +32,9 @@ TEST(DriverScriptTest, NumbersPastWhatACommandCanDoAreScriptErrors) {
         {"wait 1e300", "wait needs a number of seconds up to"},
         {"tap-at 1e39 10", "tap-at needs two canvas coordinates"},
         {"drag 0 0 inf 0", "drag needs four canvas coordinates"},
+        {"key Delete", "key needs Backspace or Return"},
+        {"key", "key needs Backspace or Return"},
+        {"type", "type needs an argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -67,6 +74,33 @@ TEST_F(ScriptDriverTest, ACommandThatThrowsFailsItsLineOfTheScript) {
         [](const std::filesystem::path&) -> bool { throw std::runtime_error("disk on fire"); });
     EXPECT_FALSE(driver.beforeFrame());
     EXPECT_EQ(driver.failure(), "line 2: shot x.png: error: disk on fire");
+}
+
+TEST_F(ScriptDriverTest, TypeAndKeyEditTheFocusedFieldAsTheKeyboardWould) {
+    engine::ui::installUi(engine());
+    engine::GameObject& canvas = engine::ui::createCanvas(engine(), "Canvas");
+    engine::GameObject& box = engine::ui::createUiObject(engine(), "Field", canvas);
+    engine::ui::shape(box).size(600, 120);
+    box.addComponent<engine::ui::Image>();
+    auto& field = box.addComponent<engine::ui::TextField>();
+    int submits = 0;
+    field.onSubmit.push_back([&] { ++submits; });
+    // Longer than one of SDL's text events, with a character across the cut.
+    const std::string name = "Zoë Ñandú 中文 and a rather long surname";
+    ScriptDriver early(engine(), DriverScript::parse("type Ana\n"), {});
+    EXPECT_FALSE(early.beforeFrame());
+    EXPECT_THAT(early.failure(), testing::HasSubstr("no text field has the focus"));
+
+    ScriptDriver driver(
+        engine(),
+        DriverScript::parse("tap Field\ntype " + name + "\nkey Backspace\nkey Return\nquit\n"), {});
+    while (driver.beforeFrame()) {
+        t.step();
+    }
+    EXPECT_FALSE(driver.failed()) << driver.failure();
+    EXPECT_EQ(field.text(), name.substr(0, name.size() - 1));
+    EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(field.focused());
 }
 
 } // namespace

@@ -72,9 +72,9 @@ Presentation::Presentation(engine::Engine& engine,
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
         engine_.log(),
         headless_ ? engine::audio::AudioOutput::None : engine::audio::AudioOutput::Speakers));
-    // Every sound is small: read once here, so that no scene waits on the disk for one. The
-    // silent device of a headless run never needs the music's samples, only its length.
-    engine::audio::AudioClips::of(engine_).preloadAll(!headless_);
+    // Every sound is small: read once here, so that no scene waits on the disk for one. Music is
+    // only measured here: it is decoded as it plays, and never by the silent device.
+    engine::audio::AudioClips::of(engine_).preloadAll();
     engine_.services().set<engine::ui::TextMeasure>(
         std::make_shared<RendererTextMeasure>(renderer_->text()));
     if (!headless_) {

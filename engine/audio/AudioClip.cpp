@@ -3,6 +3,7 @@
 #include "engine/Limits.hpp"
 #include "engine/Log.hpp"
 #include "engine/audio/AudioClips.hpp"
+#include "engine/audio/SampleReader.hpp"
 
 namespace engine::audio {
 
@@ -69,6 +70,34 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
         }
     });
     return samples_;
+}
+
+} // namespace engine::audio
+
+namespace engine::audio {
+
+ClipPtr AudioClip::streamed(std::string name, std::size_t frames, int channels, int sampleRate,
+                            ReaderOpener open, Log& log) {
+    if (!playableShape(name, channels, sampleRate, log) || !open) {
+        return nullptr;
+    }
+    frames = cappedFrames(name, frames, sampleRate, log);
+    auto decode = [open, frames, channels]() -> std::vector<std::int16_t> {
+        std::vector<std::int16_t> all;
+        if (auto reader = open()) {
+            all.resize(frames * static_cast<std::size_t>(channels));
+            all.resize(reader->read(all.data(), frames) * static_cast<std::size_t>(channels));
+        }
+        return all;
+    };
+    auto clip = std::make_shared<AudioClip>(Key{}, std::move(name), frames, channels, sampleRate,
+                                            std::move(decode));
+    clip->open_ = std::move(open);
+    return clip;
+}
+
+std::unique_ptr<SampleReader> AudioClip::openReader() const {
+    return open_ ? open_() : nullptr;
 }
 
 } // namespace engine::audio

@@ -15,6 +15,7 @@ class Log;
 
 namespace engine::audio {
 
+class SampleReader;
 class AudioClip;
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -39,6 +40,14 @@ public:
     static ClipPtr deferred(std::string name, std::size_t frames, int channels, int sampleRate,
                             std::function<std::vector<std::int16_t>()> decode, Log& log);
 
+    // Opens a reader at the clip's first frame; null when the data cannot be read (it says why
+    // in the log). Called on any thread.
+    using ReaderOpener = std::function<std::unique_ptr<SampleReader>()>;
+    // A deferred clip that can also be played as it is read (`openReader`), so that a device
+    // never needs it whole; `samples()` reads it whole through a reader.
+    static ClipPtr streamed(std::string name, std::size_t frames, int channels, int sampleRate,
+                            ReaderOpener open, Log& log);
+
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
@@ -47,6 +56,10 @@ public:
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
     // Decodes a deferred clip on the first call (any thread; once).
     const std::vector<std::int16_t>& samples() const;
+    // Made by `streamed`: the device may read it as it plays instead of asking for samples().
+    bool streams() const { return static_cast<bool>(open_); }
+    // A new reader from the first frame; null when the clip does not stream or cannot be read.
+    std::unique_ptr<SampleReader> openReader() const;
 
 private:
     // Only the factories above make clips (make_shared needs a public constructor).
@@ -73,6 +86,7 @@ private:
     int sampleRate_;
     mutable std::function<std::vector<std::int16_t>()> decode_;
     mutable std::once_flag decoded_;
+    ReaderOpener open_;
 };
 
 } // namespace engine::audio

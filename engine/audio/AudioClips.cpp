@@ -38,16 +38,13 @@ ClipPtr AudioClips::get(std::string_view name) {
     return clip;
 }
 
-void AudioClips::preloadAll(bool decode) {
+void AudioClips::preloadAll() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const auto extension = entry.path().extension().string();
         if (entry.is_regular_file(ec) &&
             (extension == kExtensions[0] || extension == kExtensions[1])) {
-            const ClipPtr clip = get(entry.path().stem().string());
-            if (clip && decode) {
-                clip->samples();
-            }
+            get(entry.path().stem().string());
         }
     }
     if (ec) {

@@ -9,7 +9,7 @@
 
 namespace engine::audio {
 
-// The clips of a sounds folder by name ("click" finds click.wav, else click.ogg), each decoded
+// The clips of a sounds folder by name ("click" finds click.wav, else click.ogg), each read
 // once and kept for the life of the library, so a scene that comes back does not read the disk
 // again. A name that fails is remembered too: it warns once and stays null.
 class AudioClips {
@@ -20,9 +20,9 @@ public:
     static AudioClips& of(Engine& engine);
 
     ClipPtr get(std::string_view name);
-    // Reads every sound of the folder now (at start-up), so no scene load waits on the disk; with
-    // `decode`, Ogg Vorbis streams are decoded now too, so that no first play waits for that.
-    void preloadAll(bool decode = true);
+    // Reads every sound of the folder now (at start-up), so no scene load waits on the disk: WAV
+    // files whole, Ogg Vorbis ones only to their length (they stream as they play).
+    void preloadAll();
     void clear() { clips_.clear(); }
 
     const std::filesystem::path& folder() const { return folder_; }

@@ -1,6 +1,7 @@
 #include "engine/audio/ClipFile.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/audio/VorbisReader.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -76,27 +77,7 @@ ClipPtr decodeWav(const std::filesystem::path& file, std::string name, Log& log,
                     failure);
 }
 
-ClipPtr decodeVorbis(const std::filesystem::path& file, std::string name, Log& log,
-                     const char*& failure) {
-    int channels = 0;
-    int rate = 0;
-    short* samples = nullptr;
-    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
-    if (frames < 0 || channels <= 0) {
-        failure = "not a readable Ogg Vorbis stream";
-        return nullptr;
-    }
-    struct FreeSamples {
-        void operator()(short* p) const { std::free(p); }
-    };
-    std::unique_ptr<short, FreeSamples> owned(samples);
-    const std::size_t size =
-        static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * sizeof(short);
-    return makeClip({AUDIO_S16SYS, channels, rate, reinterpret_cast<const Uint8*>(samples), size},
-                    std::move(name), log, failure);
-}
-
-// The length from the stream's headers and its last page; the samples only when first played.
+// The length from the stream's headers and its last page; the samples are read as it plays.
 ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& log,
                     const char*& failure) {
     int error = 0;
@@ -112,17 +93,12 @@ ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& lo
         failure = "not a readable Ogg Vorbis stream";
         return nullptr;
     }
-    auto decode = [file, name, &log]() -> std::vector<std::int16_t> {
-        const char* why = "";
-        if (ClipPtr whole = decodeVorbis(file, name, log, why)) {
-            return whole->samples();
-        }
-        log.warning("audio: cannot decode sound " + name + " from " + file.string() + ": " + why +
-                    "; it plays as silence");
-        return {};
+    const int channels = std::min(info.channels, 2);
+    auto open = [file, name, channels, &log]() -> std::unique_ptr<SampleReader> {
+        return VorbisReader::open(file, name, channels, log);
     };
-    return AudioClip::deferred(std::move(name), frames, std::min(info.channels, 2),
-                               static_cast<int>(info.sample_rate), std::move(decode), log);
+    return AudioClip::streamed(std::move(name), frames, channels,
+                               static_cast<int>(info.sample_rate), std::move(open), log);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/SdlMixerAudioDevice.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/audio/ClipStream.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,8 +18,9 @@ constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 64;
 constexpr int kStopFadeMs = 15;
 
-// SDL_mixer keeps one mixer per process; a second device would share its channels.
-bool deviceOpen = false;
+// SDL_mixer keeps one mixer per process; a second device would share its channels. A device may
+// be opened on a worker.
+std::atomic<bool> deviceOpen{false};
 
 bool openMixer() {
     return Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
@@ -59,6 +61,11 @@ void SDLCALL countMixed(int, void*, int length, void* counter) {
                                                                  std::memory_order_relaxed);
 }
 
+void SDLCALL pourStream(int, void* buffer, int length, void* stream) {
+    static_cast<ClipStream*>(stream)->take(static_cast<std::uint8_t*>(buffer),
+                                           static_cast<std::size_t>(length));
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(unitVolume(volume) * MIX_MAX_VOLUME));
 }
@@ -66,44 +73,63 @@ int mixerVolume(float volume) {
 } // namespace
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::open(Log& log) {
-    if (deviceOpen) {
+    if (deviceOpen.exchange(true)) {
         log.warning("audio: the mixer is open already; a second device stays silent");
         return nullptr;
     }
     bool fellBack = false;
     if (!openOutput(log, fellBack)) {
+        deviceOpen = false;
         return nullptr;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    deviceOpen = true;
     return std::unique_ptr<SdlMixerAudioDevice>(
         new SdlMixerAudioDevice({rate, format, channels}, log));
 }
 
 SdlMixerAudioDevice::SdlMixerAudioDevice(MixerChunks::Format format, Log& log)
     : format_(format), log_(log), chunks_(format, log),
+      silenceBytes_(static_cast<std::size_t>(kBufferFrames * format.bytesPerFrame()),
+                    format.format == AUDIO_U8 ? 0x80 : 0),
       mixed_(std::make_unique<std::atomic<std::uint64_t>[]>(kMaxChannels)) {
     channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
+    silence_ = Mix_QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size()));
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     // Halting also unregisters the counters before their storage goes.
     Mix_HaltChannel(-1);
+    feeder_.stop();
     channels_.clear();
     chunks_.clear();
+    if (silence_) {
+        Mix_FreeChunk(silence_);
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
 
+bool SdlMixerAudioDevice::ended(std::size_t channel) const {
+    const Channel& state = channels_[channel];
+    return !Mix_Playing(static_cast<int>(channel)) || (state.stream && state.stream->ended());
+}
+
 void SdlMixerAudioDevice::releaseEnded() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        if (channels_[i].clip && !Mix_Playing(static_cast<int>(i))) {
-            channels_[i] = Channel{};
+        Channel& state = channels_[i];
+        if (!state.clip || !ended(i)) {
+            continue;
         }
+        if (state.stream) {
+            // Takes the mixer's lock: once it returns, the mixer is done with the stream.
+            Mix_HaltChannel(static_cast<int>(i));
+            feeder_.remove(state.stream.get());
+        }
+        state = Channel{};
     }
     chunks_.dropUnused();
 }
@@ -138,7 +164,15 @@ std::optional<int> SdlMixerAudioDevice::channelOf(Voice voice) const {
 
 Voice SdlMixerAudioDevice::play(const ClipPtr& clip, float volume, PlayMode mode) {
     releaseEnded();
-    Mix_Chunk* chunk = chunks_.chunkFor(clip);
+    const bool looping = mode == PlayMode::Loop;
+    std::shared_ptr<ClipStream> stream;
+    Mix_Chunk* chunk = nullptr;
+    if (clip && clip->streams() && clip->frames() > 0 && silence_) {
+        stream = std::make_shared<ClipStream>(clip, looping, format_, log_);
+        chunk = silence_;
+    } else {
+        chunk = chunks_.chunkFor(clip);
+    }
     if (!chunk) {
         return {};
     }
@@ -152,18 +186,26 @@ Voice SdlMixerAudioDevice::play(const ClipPtr& clip, float volume, PlayMode mode
         }
         return {};
     }
-    // The mixer drops a channel's effects when its sound ends, so the counter goes on again.
-    mixed_[*channel].store(0, std::memory_order_relaxed);
-    Mix_RegisterEffect(*channel, countMixed, nullptr, &mixed_[*channel]);
+    // The mixer drops a channel's effects when its sound ends, so they go on again each time.
+    if (stream) {
+        Mix_RegisterEffect(*channel, pourStream, nullptr, stream.get());
+    } else {
+        mixed_[*channel].store(0, std::memory_order_relaxed);
+        Mix_RegisterEffect(*channel, countMixed, nullptr, &mixed_[*channel]);
+    }
     Mix_Volume(*channel, mixerVolume(volume));
-    const bool looping = mode == PlayMode::Loop;
-    if (Mix_PlayChannel(*channel, chunk, looping ? -1 : 0) < 0) {
+    // A stream ends when it has been poured whole, not when its silent chunk does.
+    if (Mix_PlayChannel(*channel, chunk, looping || stream ? -1 : 0) < 0) {
         log_.warning("audio: cannot play " + clip->name() + ": " + Mix_GetError());
         Mix_UnregisterAllEffects(*channel);
         return {};
     }
+    if (stream) {
+        feeder_.add(stream);
+    }
     const Voice voice{nextVoice_++};
-    channels_[static_cast<std::size_t>(*channel)] = Channel{voice, clip, looping, false};
+    channels_[static_cast<std::size_t>(*channel)] =
+        Channel{voice, clip, looping, false, 0, std::move(stream)};
     return voice;
 }
 
@@ -207,7 +249,7 @@ void SdlMixerAudioDevice::setVolume(Voice voice, float volume) {
 
 bool SdlMixerAudioDevice::isLive(Voice voice) const {
     const std::optional<int> channel = channelOf(voice);
-    return channel && Mix_Playing(*channel);
+    return channel && !ended(static_cast<std::size_t>(*channel));
 }
 
 double SdlMixerAudioDevice::position(Voice voice) const {
@@ -216,6 +258,10 @@ double SdlMixerAudioDevice::position(Voice voice) const {
         return 0;
     }
     const Channel& state = channels_[static_cast<std::size_t>(*channel)];
+    if (state.stream) {
+        // Nothing is taken from a paused stream.
+        return state.stream->position();
+    }
     const double bytesPerSecond = static_cast<double>(format_.rate) * format_.bytesPerFrame();
     const std::uint64_t bytes =
         state.paused ? state.heldBytes : mixed_[*channel].load(std::memory_order_relaxed);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/MixerChunks.hpp"
+#include "engine/audio/StreamFeeder.hpp"
 
 #include <atomic>
 #include <memory>
@@ -10,9 +11,11 @@
 
 namespace engine::audio {
 
-// SDL_mixer on SDL's audio output. Every sound, music too, plays as a chunk on a mixer channel,
-// so each has its own volume and several can fade or mute independently. Only one can be open
-// at a time, because the mixer is one per process.
+// SDL_mixer on SDL's audio output. Every sound, music too, plays on a mixer channel, so each has
+// its own volume and several can fade or mute independently. A clip that streams (music) is
+// decoded as it plays by the feeder thread and poured into its channel over a silent looping
+// chunk; any other clip is converted whole into a chunk once. Only one can be open at a time,
+// because the mixer is one per process. Mix_* calls come from one thread (the one that plays).
 class SdlMixerAudioDevice final : public AudioDevice {
 public:
     // Opens the output SDL chooses (SDL_AUDIODRIVER picks one); when that fails, the dummy
@@ -33,6 +36,8 @@ public:
     double position(Voice voice) const override;
 
     const MixerChunks::Format& format() const { return format_; }
+    // Streams being fed (voices of streamed clips not yet released).
+    std::size_t streamsPlaying() const { return feeder_.size(); }
 
 private:
     struct Channel {
@@ -43,16 +48,22 @@ private:
         // Bytes mixed when paused: a mix pass under way may still add one buffer after the
         // pause, and a paused position should not move.
         std::uint64_t heldBytes = 0;
+        std::shared_ptr<ClipStream> stream;
     };
 
     SdlMixerAudioDevice(MixerChunks::Format format, Log& log);
     std::optional<int> channelOf(Voice voice) const;
     std::optional<int> freeChannel();
     void releaseEnded();
+    bool ended(std::size_t channel) const;
 
     MixerChunks::Format format_;
     Log& log_;
     MixerChunks chunks_;
+    // What a streaming channel plays; the stream writes over it.
+    std::vector<std::uint8_t> silenceBytes_;
+    Mix_Chunk* silence_ = nullptr;
+    StreamFeeder feeder_;
     std::vector<Channel> channels_;
     // Bytes mixed per channel since its sound started; written on the mixer's thread.
     std::unique_ptr<std::atomic<std::uint64_t>[]> mixed_;

@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
@@ -66,6 +68,30 @@ class SdlMixerAudioDeviceTest : public testkit::EngineTest {
 protected:
     engine::Log& log() { return engine().log(); }
 };
+
+// What the disk driver has written from byte `from` on, as 16-bit samples.
+std::vector<std::int16_t> writtenSince(const std::filesystem::path& file, std::uintmax_t from) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+std::uintmax_t sizeOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
+int peak(const std::vector<std::int16_t>& samples) {
+    int most = 0;
+    for (const std::int16_t s : samples) {
+        most = std::max(most, std::abs(static_cast<int>(s)));
+    }
+    return most;
+}
 
 TEST_F(SdlMixerAudioDeviceTest, DummyDriverPlaysAClipFromMemoryUntilItEnds) {
     ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "dummy"}});
@@ -210,6 +236,48 @@ TEST_F(SdlMixerAudioDeviceTest, SourceIsPlayingFollowsTheRealMixer) {
     EXPECT_TRUE(source.isPlaying());
     source.setEnabled(false);
     EXPECT_FALSE(source.isPlaying());
+}
+
+// Music streams through the real mixer (the disk driver, a few times faster than real time):
+// it is heard, not clipped, fades to silence by volume, and a switch to another track releases
+// the first one's stream.
+TEST_F(SdlMixerAudioDeviceTest, StreamedMusicPlaysFadesAndSwitchesTracks) {
+    testkit::TempFolder folder;
+    const auto out = folder.path() / "out.raw";
+    ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "disk"},
+                                    {"SDL_DISKAUDIODELAY", "5"},
+                                    {"SDL_DISKAUDIOFILE", out.string()}});
+    auto device = SdlMixerAudioDevice::open(log());
+    ASSERT_TRUE(device);
+    auto menu = engine::audio::AudioClip::load(engine(), "music_menu");
+    auto game = engine::audio::AudioClip::load(engine(), "music_game");
+    ASSERT_TRUE(menu && menu->streams() && game);
+    const auto first = device->play(menu, 1, PlayMode::Loop);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(device->streamsPlaying(), 1u);
+    ASSERT_TRUE(eventually([&] { return device->position(first) > 1.0; }));
+    const int loud = peak(writtenSince(out, 0));
+    EXPECT_GT(loud, 2000) << "the music is heard";
+    EXPECT_LT(loud, 32767) << "and not clipped";
+
+    device->setVolume(first, 0);
+    const double faded = device->position(first);
+    ASSERT_TRUE(eventually([&] { return device->position(first) > faded + 0.2; }));
+    const auto silentFrom = sizeOf(out);
+    ASSERT_TRUE(eventually([&] { return device->position(first) > faded + 0.6; }));
+    EXPECT_EQ(peak(writtenSince(out, silentFrom)), 0) << "at volume 0 the mixer is silent";
+    EXPECT_TRUE(device->isLive(first)) << "silent music still plays on";
+
+    device->stop(first);
+    ASSERT_TRUE(eventually([&] { return !device->isLive(first); }));
+    const auto second = device->play(game, 0.8f, PlayMode::Loop);
+    EXPECT_EQ(device->streamsPlaying(), 1u) << "the stopped track's stream is released";
+    ASSERT_TRUE(eventually([&] { return device->position(second) > 0.5; }));
+    EXPECT_EQ(device->position(first), 0.0);
+    const auto once = device->play(menu, 1, PlayMode::Once);
+    EXPECT_EQ(device->streamsPlaying(), 2u) << "two tracks at once have a stream each";
+    device->stop(once);
+    EXPECT_EQ(engine().log().count("audio:"), 0u);
 }
 
 } // namespace

@@ -68,10 +68,11 @@ Presentation::Presentation(engine::Engine& engine,
     engine::world::WorldInput::install(engine_);
     engine::tween::install(engine_);
     // Headless runs go faster than real time: nothing should come out of the speakers, and an
-    // audio thread would only cost time at start and exit.
+    // audio thread would only cost time at start and exit. A window opens its sound on a worker,
+    // so that the first frame does not wait for the sound servers to answer.
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
-        engine_.log(),
-        headless_ ? engine::audio::AudioOutput::None : engine::audio::AudioOutput::Speakers));
+        engine_.log(), headless_ ? engine::audio::AudioOutput::None
+                                 : engine::audio::AudioOutput::SpeakersInBackground));
     // Every sound is small: read once here, so that no scene waits on the disk for one. Music is
     // only measured here: it is decoded as it plays, and never by the silent device.
     engine::audio::AudioClips::of(engine_).preloadAll();

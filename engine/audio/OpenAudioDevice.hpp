@@ -13,6 +13,9 @@ namespace engine::audio {
 enum class AudioOutput {
     // The system's sound output through SDL_mixer.
     Speakers,
+    // The same, opened on a worker thread (AsyncAudioDevice): the caller never waits for the
+    // sound servers and drivers to answer, and sounds asked for meanwhile wait for the device.
+    SpeakersInBackground,
     // Nothing is heard (headless runs, which go faster than real time): no SDL audio device and
     // no mixer thread are opened at all.
     None,

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::Log log;
     log.setEcho(false);
-    const std::vector<std::string> records = party::QuestionText::splitRecords(text);
+    const std::vector<std::string_view> records = party::QuestionText::splitRecords(text);
     if (records.size() > party::QuestionText::kMaxRecords + 1) {
         std::abort();
     }
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto loud = party::QuestionText::parse(records, "fuzz", log);
     // Whatever it read, no question text passes the limit.
     for (const auto* list : {&quiet, &loud}) {
-        for (const party::ItemPregunta& q : *list) {
+        for (const party::QuestionView& q : *list) {
             if (engine::limits::countChars(q.preguntaIngles) > party::QuestionText::kMaxTextChars) {
                 std::abort();
             }

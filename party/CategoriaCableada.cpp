@@ -192,8 +192,7 @@ void CategoriaCableada::loadQuestions(ControladorJuegoVerdades& round) {
     } else {
         loader->SetUpQuestionsLocal();
     }
-    round.preguntas =
-        loader->preguntasNuevas ? *loader->preguntasNuevas : std::vector<ItemPregunta>{};
+    round.preguntas = loader->preguntasNuevas ? *loader->preguntasNuevas : QuestionList{};
     if (round.preguntas.empty()) {
         controller_.engine().log().warning("ControlaJuego: category \"" + record_.KeyCateBoton +
                                            "\" has no questions");

@@ -65,20 +65,24 @@ void store(engine::Prefs& prefs, const std::string& key, float value) {
     }
 }
 
-void setQuestionVariants(const engine::Ref<engine::GameObject>& object, const ItemPregunta& q) {
+std::string opened(const char* opening, std::string_view question) {
+    return std::string(opening).append(question);
+}
+
+void setQuestionVariants(const engine::Ref<engine::GameObject>& object, const QuestionView& q) {
     auto* localised = parts::of<cambioTexto>(object);
     if (!localised) {
         return;
     }
     // A player's own question written whole already has its opening words.
     const bool whole = QuestionPack::isWholeQuestion(q);
-    const std::string variants[7] = {(whole ? "" : "¿Alguna vez ") + q.preguntaSpain,
-                                     (whole ? "" : "Have you ever ") + q.preguntaIngles,
-                                     q.preguntaFrances,
-                                     q.preguntaAleman,
-                                     q.preguntaChino,
-                                     q.preguntaItaliano,
-                                     q.preguntaPortugues};
+    const std::string variants[7] = {opened(whole ? "" : "¿Alguna vez ", q.preguntaSpain),
+                                     opened(whole ? "" : "Have you ever ", q.preguntaIngles),
+                                     std::string(q.preguntaFrances),
+                                     std::string(q.preguntaAleman),
+                                     std::string(q.preguntaChino),
+                                     std::string(q.preguntaItaliano),
+                                     std::string(q.preguntaPortugues)};
     localised->setVariants(variants);
     localised->CompruebaIdioma();
 }
@@ -199,7 +203,7 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
 }
 
 void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std::size_t index) {
-    ItemPregunta& question = preguntas[index];
+    const QuestionView& question = preguntas[index];
     const std::string number = std::to_string(index);
     panel.numeroPregunta = static_cast<std::int32_t>(index + 1);
     setText(panel.objetoNumeroDePreguntaActiva,
@@ -211,16 +215,14 @@ void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std
     engine::Prefs& prefs = engine().prefs();
     panel.keyValorSi = KeyTituloCategoria + "_PREGUNTA:" + number + "_VALOR SI";
     if (!prefs.has(panel.keyValorSi)) {
-        question.numeroVecesSi = drawYesShare(question);
-        prefs.setInt(panel.keyValorSi, question.numeroVecesSi);
+        prefs.setInt(panel.keyValorSi, drawYesShare(question));
     }
     panel.valorSi = prefs.getInt(panel.keyValorSi, 0);
 
     panel.KeyValorNo = KeyTituloCategoria + "_PREGUNTA:" + number + "_VALOR NO";
     if (!prefs.has(panel.KeyValorNo)) {
         // From the stored Yes share: a No key lost on its own must not contradict it.
-        question.numeroVecesNo = 100 - panel.valorSi;
-        prefs.setInt(panel.KeyValorNo, question.numeroVecesNo);
+        prefs.setInt(panel.KeyValorNo, 100 - panel.valorSi);
     }
     panel.ValorNo = prefs.getInt(panel.KeyValorNo, 0);
 
@@ -228,7 +230,7 @@ void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std
     setShown(panel.panelBotonesSiNo, true);
 }
 
-int ControladorJuegoVerdades::drawYesShare(const ItemPregunta& question) {
+int ControladorJuegoVerdades::drawYesShare(const QuestionView& question) {
     switch (question.valoracionPregunta) {
     case VALOR_COINCIDENCIA::UNO:
         return engine().random().range(valorUnoMin, valorUnoMax);

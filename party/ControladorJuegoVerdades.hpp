@@ -2,7 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/audio/AudioClip.hpp"
-#include "party/ItemPregunta.hpp"
+#include "party/QuestionList.hpp"
 #include "party/RoundAnswers.hpp"
 #include "party/TIPO_COINCIDENCIA.hpp"
 
@@ -98,7 +98,8 @@ public:
     engine::Ref<engine::GameObject> estrellaGan1;
     engine::Ref<engine::GameObject> estrellaGan2;
     engine::Ref<engine::GameObject> estrellaGan3;
-    std::vector<ItemPregunta> preguntas;
+    // Shared with the category's loader and every copy of the panel.
+    QuestionList preguntas;
     std::vector<engine::Ref<engine::GameObject>> panelesPreguntasReales;
     std::int32_t numeroPanelesTotales = 0;
     std::int32_t numeroDePreguntaActiva = 0;
@@ -146,7 +147,7 @@ private:
     void askEvaluation(const char* evaluation);
     void evaluate(bool pressedYes);
     void configureTemplate(ModificadorPregunta& panel, std::size_t index);
-    int drawYesShare(const ItemPregunta& question);
+    int drawYesShare(const QuestionView& question);
     void showPanel(ModificadorPregunta& panel);
     void leaveShownPanel();
     void moveTo(std::int32_t question);

@@ -13,8 +13,8 @@ constexpr int kUnanswered = -1;
 
 // French, German, Italian and Portuguese questions open with a verb: after the name it goes
 // lower case.
-std::string afterName(const std::string& question) {
-    std::string text = question;
+std::string afterName(std::string_view question) {
+    std::string text(question);
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
     }
@@ -121,28 +121,35 @@ std::optional<std::size_t> GroupRound::mostDivisive() const {
     return best;
 }
 
-std::string GroupRound::askedOf(const std::string& name, const ItemPregunta& q, int idioma) {
+std::string GroupRound::askedOf(const std::string& name, const QuestionView& q, int idioma) {
+    auto asked = [&name](const char* between, std::string_view question) {
+        return (name + between).append(question);
+    };
     if (QuestionPack::isWholeQuestion(q)) {
-        return name + ": " + q.preguntaIngles;
+        return asked(": ", q.preguntaIngles);
     }
     switch (idioma) {
     case 0:
-        return name + ", ¿alguna vez " + q.preguntaSpain;
+        return asked(", ¿alguna vez ", q.preguntaSpain);
     case 1:
-        return name + ", have you ever " + q.preguntaIngles;
+        return asked(", have you ever ", q.preguntaIngles);
     case 2:
-        return name + ", " + afterName(q.preguntaFrances);
+        return asked(", ", afterName(q.preguntaFrances));
     case 3:
-        return name + ", " + afterName(q.preguntaAleman);
+        return asked(", ", afterName(q.preguntaAleman));
     case 4:
-        return name + "，" + q.preguntaChino;
+        return asked("，", q.preguntaChino);
     case 5:
-        return name + ", " + afterName(q.preguntaItaliano);
+        return asked(", ", afterName(q.preguntaItaliano));
     case 6:
-        return name + ", " + afterName(q.preguntaPortugues);
+        return asked(", ", afterName(q.preguntaPortugues));
     default:
-        return name + ", ¿alguna vez " + q.preguntaSpain;
+        return asked(", ¿alguna vez ", q.preguntaSpain);
     }
+}
+
+std::string GroupRound::askedOf(const std::string& name, const ItemPregunta& q, int idioma) {
+    return askedOf(name, QuestionView::of(q), idioma);
 }
 
 } // namespace party

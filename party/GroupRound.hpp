@@ -1,6 +1,7 @@
 #pragma once
 
 #include "party/ItemPregunta.hpp"
+#include "party/QuestionView.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -47,6 +48,7 @@ public:
     std::optional<std::size_t> mostDivisive() const;
 
     // "Ana, have you ever …?" in the language `idioma` (the game's language index).
+    static std::string askedOf(const std::string& name, const QuestionView& question, int idioma);
     static std::string askedOf(const std::string& name, const ItemPregunta& question, int idioma);
 
 private:

@@ -19,13 +19,14 @@ constexpr std::array<const char*, 8> kResources = {
 
 ListaPregAl::ListaPregAl(const ListaPregAl& other)
     : ComponentOf(other), categoria(other.categoria),
-      questionsList(std::make_shared<std::vector<ItemPregunta>>(*other.questionsList)),
+      questionsList(std::make_shared<QuestionList>(*other.questionsList)),
       questions(other.questions), numerosDePreguntas(other.numerosDePreguntas),
-      documentoPreguntas(other.documentoPreguntas), empieza(other.empieza) {
+      documentoPreguntas(other.documentoPreguntas), empieza(other.empieza),
+      recordsText_(other.recordsText_) {
     if (other.preguntasNuevas) {
         preguntasNuevas = other.preguntasNuevas == other.questionsList
                               ? questionsList
-                              : std::make_shared<std::vector<ItemPregunta>>(*other.preguntasNuevas);
+                              : std::make_shared<QuestionList>(*other.preguntasNuevas);
     }
 }
 
@@ -43,7 +44,7 @@ bool ListaPregAl::knownCategory() const {
     return resourceName(categoria) != nullptr;
 }
 
-const std::string* ListaPregAl::remoteString() const {
+const engine::SharedText* ListaPregAl::remoteString() const {
     services::RemoteConfigMain* holder = services::RemoteConfigMain::instance.get();
     if (!holder) {
         return nullptr;
@@ -69,6 +70,27 @@ const std::string* ListaPregAl::remoteString() const {
     return nullptr;
 }
 
+engine::SharedText ListaPregAl::shared(std::string text) const {
+    const engine::SharedText* held = remoteString();
+    return held && *held == text ? *held : engine::SharedText(std::move(text));
+}
+
+void ListaPregAl::readRecords(const engine::SharedText& text) {
+    recordsText_ = text;
+    questions = QuestionText::splitRecords(recordsText_);
+    numerosDePreguntas = static_cast<std::int32_t>(questions.size());
+}
+
+void ListaPregAl::holdRecords(const engine::SharedText& text) {
+    documentoPreguntas = text;
+    recordsText_ = text;
+    std::string_view records = recordsText_;
+    if (!records.empty() && records.back() == '\n') {
+        records.remove_suffix(1);
+    }
+    questions = QuestionText::splitRecords(records);
+}
+
 void ListaPregAl::clearLists() {
     questionsList->clear();
     if (preguntasNuevas) {
@@ -76,13 +98,14 @@ void ListaPregAl::clearLists() {
     }
 }
 
-void ListaPregAl::fill(std::string_view source) {
-    std::vector<ItemPregunta> parsed = QuestionText::parse(questions, source, engine().log());
-    for (ItemPregunta& q : parsed) {
-        questionsList->push_back(std::move(q));
-    }
+void ListaPregAl::keep(std::vector<QuestionView> parsed) {
+    *questionsList = QuestionList(recordsText_, std::move(parsed));
     preguntasNuevas = questionsList;
     numerosDePreguntas = static_cast<std::int32_t>(questionsList->size());
+}
+
+void ListaPregAl::fill(std::string_view source) {
+    keep(QuestionText::parse(questions, source, engine().log()));
 }
 
 void ListaPregAl::SetUpQuestionsLocal() {
@@ -91,9 +114,11 @@ void ListaPregAl::SetUpQuestionsLocal() {
     if (knownCategory()) {
         source = resourceName(categoria);
         std::optional<std::string> text = engine().resources().text(source);
-        if (!text) {
+        if (text) {
+            readRecords(shared(std::move(*text)));
+        } else {
             engine().log().error("question resource " + source + " is missing");
-            const std::string* remote = remoteString();
+            const engine::SharedText* remote = remoteString();
             if (!remote || remote->empty()) {
                 questions.clear();
                 numerosDePreguntas = 0;
@@ -101,17 +126,15 @@ void ListaPregAl::SetUpQuestionsLocal() {
                 return;
             }
             engine().log().info("questions of " + source + " taken from the remote configuration");
-            text = *remote;
             documentoPreguntas = *remote;
+            readRecords(*remote);
         }
-        questions = QuestionText::splitRecords(*text);
-        numerosDePreguntas = static_cast<std::int32_t>(questions.size());
     }
     fill(source);
 }
 
 void ListaPregAl::SetUpQuestionsRemote() {
-    const std::string* remote = remoteString();
+    const engine::SharedText* remote = remoteString();
     if (!services::RemoteConfigMain::instance) {
         SetUpQuestionsLocal();
         return;
@@ -126,11 +149,10 @@ void ListaPregAl::SetUpQuestionsRemote() {
         documentoPreguntas = *remote;
     }
     clearLists();
-    questions = QuestionText::splitRecords(documentoPreguntas);
-    numerosDePreguntas = static_cast<std::int32_t>(questions.size());
+    readRecords(documentoPreguntas);
     // Outside text: one line about it however broken it is, never one per record.
     std::size_t skipped = 0;
-    std::vector<ItemPregunta> parsed = QuestionText::parseQuietly(questions, skipped);
+    std::vector<QuestionView> parsed = QuestionText::parseQuietly(questions, skipped);
     const std::string source =
         knownCategory() ? std::string("remote ") + resourceName(categoria) : "remote questions";
     if (parsed.empty()) {
@@ -144,11 +166,7 @@ void ListaPregAl::SetUpQuestionsRemote() {
                                std::to_string(questions.size()) +
                                " records are not questions and were skipped");
     }
-    for (ItemPregunta& q : parsed) {
-        questionsList->push_back(std::move(q));
-    }
-    preguntasNuevas = questionsList;
-    numerosDePreguntas = static_cast<std::int32_t>(questionsList->size());
+    keep(std::move(parsed));
 }
 
 void ListaPregAl::update() {

@@ -70,7 +70,7 @@ void PackCategories::append(const std::vector<PackFolder::Entry>& packs,
         category.title.fill(pack.title);
         category.explanation = explanation;
         category.adult = pack.adult;
-        category.packRecords = pack.records();
+        category.packText = engine::SharedText(pack.text());
         categories.push_back(std::move(category));
     }
 }

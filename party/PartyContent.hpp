@@ -31,8 +31,9 @@ struct CategoryContent {
     Localised explanation;
     // Hidden in family mode.
     bool adult = false;
-    // A player's own pack: its questions as records; empty for a shipped category.
-    std::vector<std::string> packRecords;
+    // A player's own pack: its questions as records, a line feed after each; empty for a
+    // shipped category.
+    engine::SharedText packText;
 };
 
 // The four messages after an answer.

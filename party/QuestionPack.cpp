@@ -104,7 +104,7 @@ std::optional<Problem> readTitle(std::string_view line, QuestionPack& pack) {
 }
 
 std::optional<Problem> readRecord(std::string_view line, std::size_t number, QuestionPack& pack) {
-    std::vector<std::string> fields = QuestionText::splitFields(line);
+    std::vector<std::string_view> fields = QuestionText::splitFields(line);
     if (fields.size() != QuestionText::kFields) {
         return Problem{number, "a translated question needs " +
                                    std::to_string(QuestionText::kFields) +
@@ -113,19 +113,19 @@ std::optional<Problem> readRecord(std::string_view line, std::size_t number, Que
                                    std::to_string(fields.size())};
     }
     if (!QuestionText::isRatingWord(fields[3])) {
-        return Problem{number,
-                       "the rating is \"" + fields[3] + "\" instead of UNO, DOS, TRES or CUATRO"};
+        return Problem{number, "the rating is \"" + std::string(fields[3]) +
+                                   "\" instead of UNO, DOS, TRES or CUATRO"};
     }
-    std::optional<ItemPregunta> question = QuestionText::parseRecord(line);
+    std::optional<QuestionView> question = QuestionText::parseRecord(line);
     if (!question || !QuestionText::isComplete(*question)) {
         return Problem{number, "every one of the seven languages needs a text of at most " +
                                    std::to_string(QuestionText::kMaxTextChars) + " characters"};
     }
-    if (question->idPregunta.rfind(QuestionPack::kWholeQuestionId, 0) == 0) {
+    if (QuestionPack::isWholeQuestion(*question)) {
         return Problem{number, "ids starting with " + std::string(QuestionPack::kWholeQuestionId) +
                                    " are kept for questions written whole"};
     }
-    pack.questions.push_back(std::move(*question));
+    pack.questions.push_back(question->owned());
     return std::nullopt;
 }
 
@@ -219,8 +219,20 @@ std::vector<std::string> QuestionPack::records() const {
     return list;
 }
 
+std::string QuestionPack::text() const {
+    std::string all;
+    for (const std::string& record : records()) {
+        all.append(record).push_back('\n');
+    }
+    return all;
+}
+
 bool QuestionPack::isWholeQuestion(const ItemPregunta& question) {
-    return question.idPregunta.rfind(kWholeQuestionId, 0) == 0;
+    return isWholeQuestion(QuestionView::of(question));
+}
+
+bool QuestionPack::isWholeQuestion(const QuestionView& question) {
+    return question.idPregunta.starts_with(kWholeQuestionId);
 }
 
 } // namespace party

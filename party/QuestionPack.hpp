@@ -1,6 +1,7 @@
 #pragma once
 
 #include "party/ItemPregunta.hpp"
+#include "party/QuestionView.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -39,7 +40,10 @@ struct QuestionPack {
     static PackResult parse(std::string_view text, std::string_view fallbackTitle);
     // The questions as records of the shipped format, for the question loader.
     std::vector<std::string> records() const;
+    // The records with a line feed after each.
+    std::string text() const;
     static bool isWholeQuestion(const ItemPregunta& question);
+    static bool isWholeQuestion(const QuestionView& question);
 };
 
 // A pack, or what kept the text from being one.

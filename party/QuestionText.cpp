@@ -9,9 +9,9 @@ namespace party {
 
 namespace {
 
-std::vector<std::string> splitAt(std::string_view text, std::string_view separators,
-                                 std::size_t most) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> splitAt(std::string_view text, std::string_view separators,
+                                      std::size_t most) {
+    std::vector<std::string_view> pieces;
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= text.size() && pieces.size() < most; ++i) {
         if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
@@ -23,23 +23,21 @@ std::vector<std::string> splitAt(std::string_view text, std::string_view separat
 }
 
 // The most characters of any of the seven texts.
-std::size_t longestText(const ItemPregunta& q) {
+std::size_t longestText(const QuestionView& q) {
     std::size_t most = 0;
-    for (const std::string* text :
-         {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances, &q.preguntaAleman,
-          &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues}) {
-        most = std::max(most, engine::limits::countChars(*text));
+    for (std::string_view text : q.texts()) {
+        most = std::max(most, engine::limits::countChars(text));
     }
     return most;
 }
 
 } // namespace
 
-std::vector<std::string> QuestionText::splitRecords(std::string_view text) {
+std::vector<std::string_view> QuestionText::splitRecords(std::string_view text) {
     return splitAt(text, "\t\n", kMaxRecords + 1);
 }
 
-std::vector<std::string> QuestionText::splitFields(std::string_view record) {
+std::vector<std::string_view> QuestionText::splitFields(std::string_view record) {
     return splitAt(record, "|", kFields + 1);
 }
 
@@ -60,44 +58,36 @@ VALOR_COINCIDENCIA QuestionText::rating(std::string_view word) {
     return VALOR_COINCIDENCIA::UNO;
 }
 
-std::optional<ItemPregunta> QuestionText::parseRecord(std::string_view record) {
-    std::vector<std::string> f = splitFields(record);
+std::optional<QuestionView> QuestionText::parseRecord(std::string_view record) {
+    std::vector<std::string_view> f = splitFields(record);
     if (f.size() < kFields) {
         return std::nullopt;
     }
-    ItemPregunta q;
-    q.idPregunta = std::move(f[0]);
-    q.preguntaSpain = std::move(f[1]);
-    q.preguntaIngles = std::move(f[2]);
-    q.valoracionPregunta = rating(f[3]);
-    q.preguntaFrances = std::move(f[4]);
-    q.preguntaAleman = std::move(f[5]);
-    q.preguntaChino = std::move(f[6]);
-    q.preguntaItaliano = std::move(f[7]);
-    q.preguntaPortugues = std::move(f[8]);
-    return q;
+    return QuestionView{f[0], f[1], f[2], f[4], f[5], f[6], f[7], f[8], rating(f[3])};
 }
 
-bool QuestionText::isComplete(const ItemPregunta& q) {
-    for (const std::string* text :
-         {&q.preguntaSpain, &q.preguntaIngles, &q.preguntaFrances, &q.preguntaAleman,
-          &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues}) {
-        if (text->empty() || engine::limits::countChars(*text) > kMaxTextChars) {
+bool QuestionText::isComplete(const QuestionView& q) {
+    for (std::string_view text : q.texts()) {
+        if (text.empty() || engine::limits::countChars(text) > kMaxTextChars) {
             return false;
         }
     }
     return true;
 }
 
-std::vector<ItemPregunta> QuestionText::parseQuietly(const std::vector<std::string>& records,
+bool QuestionText::isComplete(const ItemPregunta& q) {
+    return isComplete(QuestionView::of(q));
+}
+
+std::vector<QuestionView> QuestionText::parseQuietly(const std::vector<std::string_view>& records,
                                                      std::size_t& skipped) {
-    std::vector<ItemPregunta> questions;
+    std::vector<QuestionView> questions;
     questions.reserve(std::min(records.size(), kMaxRecords));
     skipped = records.size() > kMaxRecords ? 1 : 0;
     for (std::size_t n = 0; n < records.size() && n < kMaxRecords; ++n) {
-        std::optional<ItemPregunta> q = parseRecord(records[n]);
+        std::optional<QuestionView> q = parseRecord(records[n]);
         if (q && isComplete(*q)) {
-            questions.push_back(std::move(*q));
+            questions.push_back(*q);
         } else {
             ++skipped;
         }
@@ -105,16 +95,16 @@ std::vector<ItemPregunta> QuestionText::parseQuietly(const std::vector<std::stri
     return questions;
 }
 
-std::vector<ItemPregunta> QuestionText::parse(const std::vector<std::string>& records,
+std::vector<QuestionView> QuestionText::parse(const std::vector<std::string_view>& records,
                                               std::string_view source, engine::Log& log) {
-    std::vector<ItemPregunta> questions;
+    std::vector<QuestionView> questions;
     questions.reserve(std::min(records.size(), kMaxRecords));
     if (records.size() > kMaxRecords) {
         log.warning(std::string(source) + ": more than " + std::to_string(kMaxRecords) +
                     " records; only the first " + std::to_string(kMaxRecords) + " are read");
     }
     for (std::size_t n = 0; n < records.size() && n < kMaxRecords; ++n) {
-        std::optional<ItemPregunta> q = parseRecord(records[n]);
+        std::optional<QuestionView> q = parseRecord(records[n]);
         if (!q) {
             log.warning(std::string(source) + ": record " + std::to_string(n + 1) + " has " +
                         std::to_string(records[n].empty() ? 0 : splitFields(records[n]).size()) +
@@ -127,7 +117,7 @@ std::vector<ItemPregunta> QuestionText::parse(const std::vector<std::string>& re
                         std::to_string(kMaxTextChars) + ", and was skipped");
             continue;
         }
-        questions.push_back(std::move(*q));
+        questions.push_back(*q);
     }
     return questions;
 }

@@ -41,6 +41,7 @@ public:
     Task<> fetch(std::chrono::milliseconds cacheExpiration) override;
     Task<bool> activate() override;
     std::string getString(std::string_view key) const override { return values_.getString(key); }
+    engine::SharedText getText(std::string_view key) const override { return values_.getText(key); }
     double getDouble(std::string_view key) const override { return values_.getDouble(key); }
     ConfigInfo info() const override { return lastFetch; }
     void poll() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SharedText.hpp"
 #include "platform/Task.hpp"
 
 #include <chrono>
@@ -43,7 +44,8 @@ struct ConfigInfo {
 // "2026-12-22 10:15:00 UTC".
 std::string formatUtc(WallClock::time_point when);
 
-using DefaultValue = std::variant<std::string, std::int64_t, double, bool>;
+// A shared text stays shared: a long default is not copied.
+using DefaultValue = std::variant<std::string, std::int64_t, double, bool, engine::SharedText>;
 // In the order the caller registers them; a later entry of the same key wins.
 using Defaults = std::vector<std::pair<std::string, DefaultValue>>;
 
@@ -64,6 +66,10 @@ public:
     virtual Task<bool> activate() = 0;
 
     virtual std::string getString(std::string_view key) const = 0;
+    // getString's text, sharing the client's buffer where it has one (a shared default).
+    virtual engine::SharedText getText(std::string_view key) const {
+        return engine::SharedText(getString(key));
+    }
     virtual double getDouble(std::string_view key) const = 0;
     virtual ConfigInfo info() const = 0;
 

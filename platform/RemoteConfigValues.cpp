@@ -70,13 +70,24 @@ double outOfRange(std::string_view number) {
 void RemoteConfigValues::setDefaults(const Defaults& defaults) {
     defaults_.clear();
     for (const auto& [key, value] : defaults) {
-        defaults_[key] = textOf(value);
+        const auto* shared = std::get_if<engine::SharedText>(&value);
+        defaults_[key] = shared ? *shared : engine::SharedText(textOf(value));
     }
 }
 
 std::string RemoteConfigValues::getString(std::string_view key) const {
     if (auto found = active_.find(key); found != active_.end()) {
         return found->second;
+    }
+    if (auto found = defaults_.find(key); found != defaults_.end()) {
+        return found->second.str();
+    }
+    return {};
+}
+
+engine::SharedText RemoteConfigValues::getText(std::string_view key) const {
+    if (auto found = active_.find(key); found != active_.end()) {
+        return engine::SharedText(found->second);
     }
     if (auto found = defaults_.find(key); found != defaults_.end()) {
         return found->second;
@@ -90,6 +101,7 @@ std::string RemoteConfigValues::textOf(const DefaultValue& value) {
         std::string operator()(std::int64_t i) const { return std::to_string(i); }
         std::string operator()(double d) const { return shortestText(d); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(const engine::SharedText& s) const { return s.str(); }
     };
     return std::visit(Visitor{}, value);
 }

@@ -20,6 +20,8 @@ public:
     const RemoteValues& active() const { return active_; }
 
     std::string getString(std::string_view key) const;
+    // The same text; a default is shared, not copied.
+    engine::SharedText getText(std::string_view key) const;
     double getDouble(std::string_view key) const { return numberOf(getString(key)); }
 
     static std::string textOf(const DefaultValue& value);
@@ -31,7 +33,7 @@ public:
 private:
     static std::optional<double> parseNumber(std::string_view text);
 
-    RemoteValues defaults_;
+    std::map<std::string, engine::SharedText, std::less<>> defaults_;
     RemoteValues active_;
 };
 

@@ -17,27 +17,29 @@ namespace services {
 namespace {
 
 using StringField = std::string RemoteConfigMain::*;
+using SharedField = engine::SharedText RemoteConfigMain::*;
 using IntegerField = std::int32_t RemoteConfigMain::*;
 
-enum class KeyKind { Text, JsonObject, Integer };
+enum class KeyKind { Text, SharedText, JsonObject, Integer };
 
 struct RemoteKey {
     const char* key;
     KeyKind kind;
     StringField text = nullptr;
     IntegerField integer = nullptr;
+    SharedField shared = nullptr;
 };
 
 // Registered as defaults and read back in this order.
 const std::array<RemoteKey, 18> kKeys = {{
-    {"p_Cochinadas", KeyKind::Text, &RemoteConfigMain::p_Cochinadas},
-    {"p_General", KeyKind::Text, &RemoteConfigMain::p_General},
-    {"p_MalaPersona", KeyKind::Text, &RemoteConfigMain::p_MalaPersona},
-    {"p_Manias", KeyKind::Text, &RemoteConfigMain::p_Manias},
-    {"p_Miedos", KeyKind::Text, &RemoteConfigMain::p_Miedos},
-    {"p_Salud", KeyKind::Text, &RemoteConfigMain::p_Salud},
-    {"p_Tiesos", KeyKind::Text, &RemoteConfigMain::p_Tiesos},
-    {"p_Vacaciones", KeyKind::Text, &RemoteConfigMain::p_Vacaciones},
+    {"p_Cochinadas", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Cochinadas},
+    {"p_General", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_General},
+    {"p_MalaPersona", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_MalaPersona},
+    {"p_Manias", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Manias},
+    {"p_Miedos", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Miedos},
+    {"p_Salud", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Salud},
+    {"p_Tiesos", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Tiesos},
+    {"p_Vacaciones", KeyKind::SharedText, nullptr, nullptr, &RemoteConfigMain::p_Vacaciones},
     {"cross_promotion", KeyKind::JsonObject, &RemoteConfigMain::moreGames},
     {"GamesData", KeyKind::Text, &RemoteConfigMain::GamesData},
     {"interstitial_remaining", KeyKind::Integer, nullptr,
@@ -52,12 +54,12 @@ const std::array<RemoteKey, 18> kKeys = {{
 }};
 
 struct ShippedDefault {
-    StringField field;
+    SharedField field;
     const char* resource;
 };
 
 // Our own content, read where it ships so that the defaults never drift from it.
-const std::array<ShippedDefault, 9> kShippedDefaults = {{
+const std::array<ShippedDefault, 8> kShippedDefaults = {{
     {&RemoteConfigMain::p_Cochinadas, "TXTs/02_COCHINADAS"},
     {&RemoteConfigMain::p_General, "TXTs/01_TEM_GEN"},
     {&RemoteConfigMain::p_MalaPersona, "TXTs/03_MALA_PER"},
@@ -66,12 +68,26 @@ const std::array<ShippedDefault, 9> kShippedDefaults = {{
     {&RemoteConfigMain::p_Salud, "TXTs/06_SALUD_DIETAS"},
     {&RemoteConfigMain::p_Tiesos, "TXTs/07_TIESOS"},
     {&RemoteConfigMain::p_Vacaciones, "TXTs/08_VACAS"},
-    {&RemoteConfigMain::moreGames, "content/cross_promotion"},
 }};
+constexpr const char* kShippedCrossPromotion = "content/cross_promotion";
 
 constexpr const char* kTag = "REMOTE_CONFIG";
 constexpr const char* kStoredVersion = "VERSION_TIENDA";
 constexpr const char* kAppVersion = PARTYGAME_VERSION;
+
+// A field the scene left empty takes the shipped file (std::string or engine::SharedText).
+template <class Field>
+void takeShippedDefault(engine::Engine& e, const char* resource, Field& field) {
+    if (!field.empty()) {
+        return; // set by the scene
+    }
+    if (std::optional<std::string> text = e.resources().text(resource)) {
+        field = std::move(*text);
+    } else {
+        e.log().warning(std::string("RemoteConfigMain: the default ") + resource +
+                        " is missing; it stays empty");
+    }
+}
 
 std::string numberText(double value) {
     std::string text = std::to_string(value);
@@ -98,17 +114,9 @@ void RemoteConfigMain::awake() {
 
 void RemoteConfigMain::takeShippedDefaults() {
     for (const ShippedDefault& shipped : kShippedDefaults) {
-        std::string& field = this->*shipped.field;
-        if (!field.empty()) {
-            continue; // set by the scene
-        }
-        if (std::optional<std::string> text = engine().resources().text(shipped.resource)) {
-            field = std::move(*text);
-        } else {
-            engine().log().warning(std::string("RemoteConfigMain: the default ") +
-                                   shipped.resource + " is missing; it stays empty");
-        }
+        takeShippedDefault(engine(), shipped.resource, this->*shipped.field);
     }
+    takeShippedDefault(engine(), kShippedCrossPromotion, moreGames);
     if (urlActualizacion.empty()) {
         urlActualizacion = storeUrl();
     }
@@ -234,6 +242,8 @@ platform::Defaults RemoteConfigMain::currentValues() const {
     for (const RemoteKey& key : kKeys) {
         if (key.kind == KeyKind::Integer) {
             defaults.emplace_back(key.key, std::int64_t{this->*key.integer});
+        } else if (key.kind == KeyKind::SharedText) {
+            defaults.emplace_back(key.key, this->*key.shared);
         } else {
             defaults.emplace_back(key.key, this->*key.text);
         }
@@ -247,6 +257,9 @@ void RemoteConfigMain::SetUpKeys() {
             switch (key.kind) {
             case KeyKind::Text:
                 this->*key.text = remote->getString(key.key);
+                break;
+            case KeyKind::SharedText:
+                this->*key.shared = remote->getText(key.key);
                 break;
             case KeyKind::JsonObject:
                 readJsonObject(*remote, key.key, this->*key.text);

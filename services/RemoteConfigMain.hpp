@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/SharedText.hpp"
 #include "platform/RemoteConfigClient.hpp"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class AdmobZorvik;
 // the cross-promotion list, the interstitial frequency, the test-ads switch, the store address and
 // a version. The first holder wins and survives scene changes; consumers read the fields through
 // `instance` and take `updateValues` (set last) as the sign that fetched values are in place.
+// The question lists are shared texts: the default, the client's copy of it and the loaders'
+// questions are one buffer.
 class RemoteConfigMain : public engine::ComponentOf<RemoteConfigMain> {
 public:
     // The one live remote values holder of the run, a singleton the game asks for by this name. A
@@ -24,14 +27,14 @@ public:
 
     // The cross-promotion catalogue, as JSON.
     std::string moreGames;
-    std::string p_Cochinadas;
-    std::string p_General;
-    std::string p_MalaPersona;
-    std::string p_Manias;
-    std::string p_Miedos;
-    std::string p_Salud;
-    std::string p_Tiesos;
-    std::string p_Vacaciones;
+    engine::SharedText p_Cochinadas;
+    engine::SharedText p_General;
+    engine::SharedText p_MalaPersona;
+    engine::SharedText p_Manias;
+    engine::SharedText p_Miedos;
+    engine::SharedText p_Salud;
+    engine::SharedText p_Tiesos;
+    engine::SharedText p_Vacaciones;
     std::string GamesData;
     // How many interstitial requests make one shown interstitial.
     std::int32_t interstitial_remaining = 5;

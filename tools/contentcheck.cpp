@@ -40,19 +40,14 @@ struct Problems {
     }
 };
 
-std::array<const std::string*, 7> languagesOf(const party::ItemPregunta& q) {
-    return {&q.preguntaSpain, &q.preguntaIngles,   &q.preguntaFrances,  &q.preguntaAleman,
-            &q.preguntaChino, &q.preguntaItaliano, &q.preguntaPortugues};
-}
-
 // Flags pairs of questions whose English and Spanish content words mostly coincide (the mean
 // of the two overlaps, so that one short text sharing a word or two does not decide alone); returns
 // the highest overlap found, so that the margin to the threshold shows in the table.
-double checkNearDuplicates(const std::vector<party::ItemPregunta>& questions,
+double checkNearDuplicates(const std::vector<party::QuestionView>& questions,
                            const std::string& name, Problems& problems) {
     std::vector<std::set<std::string>> english;
     std::vector<std::set<std::string>> spanish;
-    for (const party::ItemPregunta& q : questions) {
+    for (const party::QuestionView& q : questions) {
         english.push_back(tools::WordOverlap::contentWords(q.preguntaIngles));
         spanish.push_back(tools::WordOverlap::contentWords(q.preguntaSpain));
     }
@@ -66,8 +61,8 @@ double checkNearDuplicates(const std::vector<party::ItemPregunta>& questions,
             if (overlap >= tools::WordOverlap::kNearDuplicate) {
                 problems.add(name, "questions " + std::to_string(i + 1) + " and " +
                                        std::to_string(j + 1) + " ask nearly the same: '" +
-                                       questions[i].preguntaIngles + "' / '" +
-                                       questions[j].preguntaIngles + "'");
+                                       std::string(questions[i].preguntaIngles) + "' / '" +
+                                       std::string(questions[j].preguntaIngles) + "'");
             }
         }
     }
@@ -79,25 +74,26 @@ void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
     engine::Log log;
     log.setEcho(false);
     log.setCapture(true);
-    std::vector<std::string> records = party::QuestionText::splitRecords(readFile(file));
-    std::vector<party::ItemPregunta> questions = party::QuestionText::parse(records, name, log);
+    const std::string content = readFile(file);
+    std::vector<std::string_view> records = party::QuestionText::splitRecords(content);
+    std::vector<party::QuestionView> questions = party::QuestionText::parse(records, name, log);
     for (const engine::LogLine& line : log.lines()) {
         problems.add(name, line.text);
     }
     std::array<int, 7> filled{};
     std::array<std::set<std::string>, 7> seen;
     for (std::size_t r = 0; r < records.size(); ++r) {
-        std::vector<std::string> fields = party::QuestionText::splitFields(records[r]);
+        std::vector<std::string_view> fields = party::QuestionText::splitFields(records[r]);
         if (fields.size() >= party::QuestionText::kFields &&
             !party::QuestionText::isRatingWord(fields[3])) {
             problems.add(name, "record " + std::to_string(r + 1) + " has the rating word '" +
-                                   fields[3] + "'");
+                                   std::string(fields[3]) + "'");
         }
     }
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        auto texts = languagesOf(questions[i]);
+        auto texts = questions[i].texts();
         for (std::size_t l = 0; l < texts.size(); ++l) {
-            const std::string& text = *texts[l];
+            const std::string text(texts[l]);
             if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
                 problems.add(name, "question " + std::to_string(i + 1) + " has no " +
                                        kLanguages[l] + " text");

@@ -86,11 +86,8 @@ ItemCategoria record(Context& c, const CategoryContent& category, GameObject& lo
     GameObject& holder = c.engine.createObject("Questions_" + category.key, &loaders);
     auto& loader = holder.addComponent<ListaPregAl>();
     loader.categoria = category.categoria;
-    if (!category.packRecords.empty()) {
-        loader.questions = category.packRecords;
-        for (const std::string& line : category.packRecords) {
-            loader.documentoPreguntas += line + "\n";
-        }
+    if (!category.packText.empty()) {
+        loader.holdRecords(category.packText);
     }
     const CategoryAudio audio = c.content.scene.audioOf(category.key);
     ItemCategoria item;

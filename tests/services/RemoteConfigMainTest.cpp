@@ -78,7 +78,8 @@ TEST_F(RemoteConfigMainTest, FieldsAreRegisteredAsDefaultsInKeyOrderThenFetchedA
                             "test", "TextDisclaimerEng", "TextDisclaimerSpain", "urlActualizacion",
                             "version"));
     const auto& d = fake->registeredDefaults;
-    EXPECT_EQ(std::get<std::string>(d[1].second), shipped("TXTs/01_TEM_GEN"));
+    // The question lists are registered as shared texts, not copies.
+    EXPECT_EQ(std::get<engine::SharedText>(d[1].second), shipped("TXTs/01_TEM_GEN"));
     EXPECT_EQ(std::get<std::string>(d[9].second), "games");
     EXPECT_EQ(std::get<std::int64_t>(d[10].second), 4);
     EXPECT_EQ(std::get<std::int64_t>(d[11].second), 3);

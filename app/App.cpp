@@ -14,6 +14,7 @@
 #include "cardmatch/scene/CardMatchScene.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Engine.hpp"
+#include "engine/assets/AssetLoader.hpp"
 #include "party/scene/BootScene.hpp"
 #include "party/scene/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
@@ -38,6 +39,9 @@ engine::EngineConfig engineConfig(const Options& options) {
     config.paths.dataDir = options.dataDir;
     config.paths.cacheDir = options.cacheDir;
     config.assetsDir = options.assetsDir;
+    config.assetSource = [](engine::Log& log) {
+        return std::make_shared<const engine::assets::AssetLoader>(log);
+    };
     config.logFile = options.logFile;
     config.logLevel = options.logLevel;
     return config;

@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include "engine/Guard.hpp"
+#include "engine/PlainFileAssets.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/RemapSession.hpp"
 
@@ -56,7 +57,9 @@ std::vector<Ref<Component>> componentsOf(const GameObject& o) {
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed.value_or(freshSeed())), paths_(Paths::resolve(config.paths)),
-      resources_(config.assetsDir.empty() ? Resources::defaultRoot() : config.assetsDir),
+      resources_(config.assetsDir.empty() ? Resources::defaultRoot() : config.assetsDir,
+                 config.assetSource ? config.assetSource(log_)
+                                    : std::make_shared<const PlainFileAssets>(&log_)),
       timedCalls_(log_), routines_(log_), hub_(log_) {
     log_.setEcho(config.echoLog);
     log_.setMinimumLevel(config.logLevel);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct EngineConfig {
     std::optional<std::uint64_t> seed;
     PathOverrides paths;
     std::filesystem::path assetsDir;
+    // Makes what every asset read goes through, given the engine's log (the program's is the
+    // loader of engine/assets); none: plain files.
+    std::function<std::shared_ptr<const AssetSource>(Log&)> assetSource;
     std::filesystem::path logFile;
     bool echoLog = true;
     LogLevel logLevel = LogLevel::Info;

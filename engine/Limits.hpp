@@ -18,6 +18,16 @@ inline constexpr std::size_t kSpeechChars = 2000;
 inline constexpr std::size_t kClipSeconds = 120;
 // A text file of the app's own read at run time (question texts, content), in bytes.
 inline constexpr std::size_t kTextFileBytes = 4 * 1024 * 1024;
+// A picture file of the assets (sprites), in bytes, and its side in pixels as its header states
+// it, checked before it is decoded.
+inline constexpr std::size_t kSpriteFileBytes = 4 * 1024 * 1024;
+inline constexpr int kSpriteSidePixels = 4096;
+// A sound effect file of the assets, read whole, in bytes.
+inline constexpr std::size_t kSoundFileBytes = 16 * 1024 * 1024;
+// A music file of the assets, streamed as it plays, in bytes.
+inline constexpr std::size_t kMusicFileBytes = 64 * 1024 * 1024;
+// A font file, mapped (never read whole), in bytes.
+inline constexpr std::size_t kFontFileBytes = 64 * 1024 * 1024;
 
 // The byte length of the first `chars` code points of `text` (all of it when shorter); never cuts
 // a multi-byte sequence.

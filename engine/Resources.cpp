@@ -1,9 +1,7 @@
 #include "engine/Resources.hpp"
 
 #include "engine/Limits.hpp"
-
-#include <fstream>
-#include <sstream>
+#include "engine/PlainFileAssets.hpp"
 
 namespace engine {
 
@@ -30,6 +28,12 @@ std::filesystem::path executableFolder() {
 
 } // namespace
 
+Resources::Resources() : Resources(std::filesystem::path()) {}
+
+Resources::Resources(std::filesystem::path root, std::shared_ptr<const AssetSource> source)
+    : root_(std::move(root)),
+      source_(source ? std::move(source) : std::make_shared<const PlainFileAssets>()) {}
+
 std::filesystem::path Resources::defaultRoot() {
     const std::filesystem::path exe = executableFolder();
     if (exe.empty()) {
@@ -53,15 +57,14 @@ Resources::locate(std::string_view name, std::initializer_list<std::string_view>
     if (!safeName(name)) {
         return std::nullopt;
     }
-    std::error_code ec;
     std::filesystem::path base = root_ / std::filesystem::path(name);
-    if (std::filesystem::is_regular_file(base, ec)) {
+    if (source_->exists(base)) {
         return base;
     }
     for (std::string_view extension : extensions) {
         std::filesystem::path candidate = base;
         candidate += std::string(extension);
-        if (std::filesystem::is_regular_file(candidate, ec)) {
+        if (source_->exists(candidate)) {
             return candidate;
         }
     }
@@ -70,17 +73,10 @@ Resources::locate(std::string_view name, std::initializer_list<std::string_view>
 
 std::optional<std::string> Resources::text(std::string_view name) const {
     auto file = locate(name);
-    std::error_code ec;
-    if (!file || std::filesystem::file_size(*file, ec) > limits::kTextFileBytes || ec) {
+    if (!file) {
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return source_->read(*file, limits::kTextFileBytes);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/FontLibrary.hpp"
 
+#include "engine/Limits.hpp"
+#include "engine/assets/AssetLoader.hpp"
 #include "engine/render/SurfaceOps.hpp"
 
 #include <cmath>
@@ -35,6 +37,12 @@ FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
                                               &paths.emoji};
     for (int slot = kLatin; slot <= kEmoji; ++slot) {
         files_[slot].bytes = MappedFile(*sources[slot]);
+        if (files_[slot].bytes.size() > limits::kFontFileBytes) {
+            log_.warning("render: font " + sources[slot]->string() + " is " +
+                         std::to_string(files_[slot].bytes.size()) + " bytes, more than " +
+                         std::to_string(limits::kFontFileBytes) + "; not used");
+            files_[slot].bytes = MappedFile();
+        }
         if (files_[slot].bytes.empty()) {
             const std::string where =
                 sources[slot]->empty() ? "no installed font has it" : sources[slot]->string();
@@ -91,9 +99,10 @@ TTF_Font* FontLibrary::handle(FontFace face, int pixelSize, bool bold, int outli
     if (!source) {
         return nullptr;
     }
-    SDL_RWops* memory =
-        SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
-    FontPtr font(TTF_OpenFontIndexRW(memory, 1, pixelSize, 0));
+    // The mapped bytes are read in place; the font closes the stream.
+    FontPtr font(TTF_OpenFontIndexRW(
+        assets::AssetLoader::overMemory(source->bytes.data(), source->bytes.size()).release(), 1,
+        pixelSize, 0));
     if (!font) {
         log_.warning(std::string("render: could not open a font: ") + TTF_GetError());
         return nullptr;

@@ -302,7 +302,8 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
     }
     const int sprites = state->sprites.addFolder(resources.root() / "sprites");
     if (sprites > 0) {
-        log.info("render: " + std::to_string(sprites) + " sprites loaded");
+        log.info("render: " + std::to_string(sprites) +
+                 " sprites found, each decoded when first drawn");
     }
     return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }

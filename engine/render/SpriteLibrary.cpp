@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLibrary.hpp"
 
+#include "engine/Limits.hpp"
+#include "engine/assets/PngHeader.hpp"
 #include "engine/render/SurfaceOps.hpp"
 
 #include <SDL_image.h>
@@ -34,27 +36,47 @@ bool isOpaque(const SDL_Surface& argb) {
 } // namespace
 
 int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        return 0;
-    }
     int added = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || !isPicture(it->path())) {
+    for (const std::string& relative : loader_.list(folder)) {
+        std::filesystem::path name(relative);
+        if (!isPicture(name)) {
             continue;
         }
-        std::filesystem::path name = std::filesystem::relative(it->path(), folder, ec);
         name.replace_extension();
-        if (add(name.generic_string(), it->path())) {
-            ++added;
-        }
+        entries_[name.generic_string()] = Entry{folder / relative, nullptr, nullptr, false};
+        reportedMissing_.erase(name.generic_string());
+        ++added;
     }
     return added;
 }
 
 bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
+    Entry entry{file, nullptr, nullptr, false};
+    if (!decode(entry)) {
+        return false;
+    }
+    entries_[name] = std::move(entry);
+    reportedMissing_.erase(name);
+    return true;
+}
+
+bool SpriteLibrary::decode(Entry& entry) {
+    const std::filesystem::path file = std::move(entry.file);
+    entry.file.clear(); // tried once: a broken file is not read again every frame
+    assets::RwopsPtr stream = loader_.open(file, limits::kSpriteFileBytes);
+    if (!stream) {
+        return false;
+    }
+    // The header first: a small file may claim a picture too large to hold.
+    if (auto size = assets::readPngSize(*stream);
+        size &&
+        (size->width > limits::kSpriteSidePixels || size->height > limits::kSpriteSidePixels)) {
+        log_.warning("render: sprite " + file.string() + " is " + std::to_string(size->width) +
+                     "x" + std::to_string(size->height) + " pixels, more than " +
+                     std::to_string(limits::kSpriteSidePixels) + " a side; not drawn");
+        return false;
+    }
+    SurfacePtr loaded(IMG_Load_RW(stream.get(), 0));
     if (!loaded) {
         log_.warning("render: could not read sprite " + file.string() + ": " + IMG_GetError());
         return false;
@@ -64,9 +86,10 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
         log_.warning("render: could not convert sprite " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    const bool opaque = isOpaque(*pixels);
-    entries_[name] = Entry{std::move(pixels), nullptr, opaque};
-    reportedMissing_.erase(name);
+    entry.opaque = isOpaque(*pixels);
+    entry.pixels = std::move(pixels);
+    entry.texture.reset();
+    ++decoded_;
     return true;
 }
 
@@ -90,6 +113,9 @@ std::optional<Sprite> SpriteLibrary::find(std::string_view name) {
         return std::nullopt;
     }
     Entry& entry = found->second;
+    if (!entry.pixels && (entry.file.empty() || !decode(entry))) {
+        return std::nullopt;
+    }
     if (!entry.texture && renderer_) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.pixels.get()));
         if (!entry.texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Log.hpp"
+#include "engine/assets/AssetLoader.hpp"
 #include "engine/render/SdlHandles.hpp"
 
 #include <filesystem>
@@ -19,39 +20,49 @@ struct Sprite {
     bool opaque = false; // no see-through pixel: drawn without blending when untinted
 };
 
-// Pictures by name. Files are decoded when they are added, so drawing never waits on the disk;
-// textures are made on first use from the kept pixels.
+// Pictures by name, read through the asset loader. The assets' sprites are only listed at start
+// and each is decoded when it is first drawn, once: a frame waits for no picture but those it
+// shows for the first time, and a start decodes none. Textures are made on first use from the
+// kept pixels.
 class SpriteLibrary {
 public:
-    explicit SpriteLibrary(Log& log) : log_(log) {}
+    explicit SpriteLibrary(Log& log) : log_(log), loader_(log) {}
 
     // Every PNG or JPEG below `folder`, named by its path inside it without extension
-    // ("icons/star"). Returns how many were added.
+    // ("icons/star"), to be decoded when first drawn. Returns how many were found.
     int addFolder(const std::filesystem::path& folder);
-    // One picture under `name`, replacing any earlier one.
+    // One picture under `name`, decoded now (a downloaded file may change later), replacing any
+    // earlier one.
     bool add(const std::string& name, const std::filesystem::path& file);
 
     // Textures belong to one SDL renderer; changing it drops them.
     void setRenderer(SDL_Renderer* renderer);
 
-    // The sprite, or nothing with one warning per missing name.
+    // The sprite, decoded now if it was not yet, or nothing with one warning per missing or
+    // unreadable name.
     std::optional<Sprite> find(std::string_view name);
 
     bool contains(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
     std::size_t texturesCreated() const { return texturesCreated_; }
+    std::size_t decoded() const { return decoded_; }
 
 private:
     struct Entry {
+        std::filesystem::path file; // still to decode while `pixels` is null
         SurfacePtr pixels;
         TexturePtr texture;
         bool opaque = false;
     };
 
+    bool decode(Entry& entry);
+
     Log& log_;
+    assets::AssetLoader loader_;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, Entry> entries_;
     std::set<std::string, std::less<>> reportedMissing_;
     std::size_t texturesCreated_ = 0;
+    std::size_t decoded_ = 0;
 };
 
 } // namespace engine::render

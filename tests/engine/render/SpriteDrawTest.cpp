@@ -75,7 +75,7 @@ protected:
 TEST_F(SpriteDrawTest, FolderSpritesAreFoundByNameWithSubfolders) {
     EXPECT_TRUE(renderer->sprites().contains("quarters"));
     EXPECT_TRUE(renderer->sprites().contains("icons/frame"));
-    EXPECT_TRUE(log.contains("3 sprites loaded"));
+    EXPECT_TRUE(log.contains("3 sprites found"));
 }
 
 TEST_F(SpriteDrawTest, SpriteIsStretchedOverItsRect) {

@@ -72,4 +72,14 @@ GameObject& cardPairGlyph(engine::Engine& e, const std::string& name, GameObject
     return glyph;
 }
 
+GameObject& plusGlyph(engine::Engine& e, const std::string& name, GameObject& parent, float side,
+                      Color ink) {
+    GameObject& glyph = engine::ui::createUiObject(e, name, parent);
+    shape(glyph).size(side, side);
+    const float half = 0.42f * side;
+    line(e, glyph, {-half, 0}, {half, 0}, 0.16f * side, ink);
+    line(e, glyph, {0, -half}, {0, half}, 0.16f * side, ink);
+    return glyph;
+}
+
 } // namespace party::widgets

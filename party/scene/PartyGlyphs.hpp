@@ -14,4 +14,9 @@ engine::GameObject& shareGlyph(engine::Engine& e, const std::string& name,
 engine::GameObject& cardPairGlyph(engine::Engine& e, const std::string& name,
                                   engine::GameObject& parent, float side);
 
+// A plus sign of two rounded bars filling a square of `side`, centred; turned by 45 degrees it
+// is the sign that takes something away.
+engine::GameObject& plusGlyph(engine::Engine& e, const std::string& name,
+                              engine::GameObject& parent, float side, engine::Color ink);
+
 } // namespace party::widgets

@@ -6,6 +6,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/GroupNamesPanel.hpp"
 #include "party/HablaConmuta.hpp"
 #include "party/LanguageMark.hpp"
 #include "party/SigueActivo.hpp"
@@ -78,12 +79,26 @@ void buildPlayButton(Context& c, GameObject& menu) {
                        .centred = true};
     GameObject& play =
         w::labelledButton(c.engine, "PlayButton", menu, c.text("play"), look, c.click);
-    shape(play).at({0.5f, 1}, {0, -810}, {760, 170}).pivot({0.5f, 1});
+    // Playing alone and playing as a group share one row.
+    shape(play).at({0.5f, 1}, {-190, -810}, {520, 170}).pivot({0.5f, 1});
     w::onClick(play, c.game, &ControlaJuego::MostrandoCategorias);
     // Opening the category screen hands the back key to it.
     engine::Ref<GameObject> controller(c.game.gameObject());
     play.getComponent<engine::ui::Button>()->addListener(
         [controller] { armCategoryBackKey(controller.get()); });
+}
+
+// Opens the names screen of a group round, built beside the menu.
+void buildGroupButton(Context& c, GameObject& menu) {
+    w::ButtonLook look{.fill = style::kRare,
+                       .label = {48, style::kWhite, true},
+                       .radius = 85,
+                       .icon = "group",
+                       .iconSize = 96};
+    GameObject& group =
+        w::labelledButton(c.engine, "GroupRoundButton", menu, c.text("groupRound"), look, c.click);
+    shape(group).at({0.5f, 1}, {270, -810}, {360, 170}).pivot({0.5f, 1});
+    w::onClick(group, buildGroupNames(c, menu), &GroupNamesPanel::Abre);
 }
 
 void buildProgressCard(Context& c, GameObject& menu) {
@@ -232,6 +247,7 @@ void buildMenu(Context& c) {
     buildHero(c, menu);
     buildTitle(c, menu);
     buildPlayButton(c, menu);
+    buildGroupButton(c, menu);
     buildCardGameButton(c, menu);
     buildBallGameButton(c, menu);
     buildProgressCard(c, menu);

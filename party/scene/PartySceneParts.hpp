@@ -82,6 +82,9 @@ engine::GameObject& buildUnlockPanel(Context& c);
 // An unlock-by-video popup template with its own title and text.
 engine::GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localised& title,
                                      const Localised& text);
+// The names screen of a group round ("PanelGrupoNombres"), hidden until the menu's group
+// button opens it.
+class GroupNamesPanel& buildGroupNames(Context& c, engine::GameObject& menu);
 // The family-mode button of the menu, switched by holding it.
 void buildFamilySwitch(Context& c, engine::GameObject& menu);
 // The menu's two promotion buttons and their panels: the games catalogue with its filters (two

@@ -20,7 +20,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, const Options& option
     platform::Settings settings = platform::Settings::load(
         options.settingsFile.empty() ? engine_.resources().root() / "settings.json"
                                      : options.settingsFile,
-        engine_.log());
+        engine_.resources().source(), engine_.log());
     if (!options.remoteConfigUrl.empty()) {
         settings.remoteConfigUrl = options.remoteConfigUrl;
     }

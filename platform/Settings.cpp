@@ -1,5 +1,7 @@
 #include "platform/Settings.hpp"
 
+#include "engine/AssetSource.hpp"
+#include "engine/Limits.hpp"
 #include "engine/Log.hpp"
 
 #include <cmath>
@@ -131,16 +133,18 @@ private:
 
 } // namespace
 
-Settings Settings::load(const std::filesystem::path& file, engine::Log& log) {
+Settings Settings::load(const std::filesystem::path& file, const engine::AssetSource& source,
+                        engine::Log& log) {
     Settings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text;
+    if (source.exists(file)) {
+        text = source.read(file, engine::limits::kTextFileBytes);
+    }
+    if (!text) {
         log.warning("settings: cannot read " + file.string() + "; the built-in settings are used");
         return settings;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Json root = Json::parse(text.str(), nullptr, false);
+    Json root = Json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         log.warning("settings: " + file.string() +
                     " is not a JSON object; the built-in settings are used");

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class AssetSource;
 class Log;
 }
 
@@ -39,7 +40,8 @@ struct Settings {
     // The installed app a launch button opens; the placeholder names no app.
     std::string installedAppPackage = "<App Package Name>";
 
-    static Settings load(const std::filesystem::path& file, engine::Log& log);
+    static Settings load(const std::filesystem::path& file, const engine::AssetSource& source,
+                         engine::Log& log);
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "engine/render/PictureToPng.hpp"
 
+#include "engine/Limits.hpp"
+#include "engine/assets/PngHeader.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/SdlHandles.hpp"
 
@@ -15,15 +17,27 @@ std::uint8_t overWhite(std::uint8_t channel, std::uint8_t alpha) {
 
 } // namespace
 
-bool encodeAsPng(const std::filesystem::path& source, const std::filesystem::path& file,
-                 std::string& error) {
-    SurfacePtr loaded(IMG_Load(source.c_str()));
+bool encodeAsPng(const assets::AssetLoader& loader, const std::filesystem::path& source,
+                 const std::filesystem::path& file, std::string& error) {
+    const std::string tooLarge =
+        source.string() + " is larger than " + std::to_string(kMaxEncodedSide) + " px";
+    assets::RwopsPtr stream = loader.open(source, limits::kSpriteFileBytes);
+    if (!stream) {
+        error = "cannot read " + source.string();
+        return false;
+    }
+    if (auto size = assets::readPngSize(*stream);
+        size && (size->width > kMaxEncodedSide || size->height > kMaxEncodedSide)) {
+        error = tooLarge;
+        return false;
+    }
+    SurfacePtr loaded(IMG_Load_RW(stream.get(), 0));
     if (!loaded) {
         error = std::string("cannot decode ") + source.string() + ": " + IMG_GetError();
         return false;
     }
     if (loaded->w > kMaxEncodedSide || loaded->h > kMaxEncodedSide) {
-        error = source.string() + " is larger than " + std::to_string(kMaxEncodedSide) + " px";
+        error = tooLarge;
         return false;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

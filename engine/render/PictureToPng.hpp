@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/AssetLoader.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -8,9 +10,10 @@ namespace engine::render {
 // Larger pictures are refused rather than decoded.
 inline constexpr int kMaxEncodedSide = 8192;
 
-// Decodes a picture file (PNG or JPEG) and writes it again as a PNG file, transparent parts laid
-// over white; on failure returns false and fills `error`.
-bool encodeAsPng(const std::filesystem::path& source, const std::filesystem::path& file,
-                 std::string& error);
+// Decodes a picture of the assets (PNG or JPEG), read through `loader`, and writes it again as a
+// PNG file, transparent parts laid over white; on failure returns false and fills `error`. A PNG
+// whose header states a side larger than kMaxEncodedSide is refused before it is decoded.
+bool encodeAsPng(const assets::AssetLoader& loader, const std::filesystem::path& source,
+                 const std::filesystem::path& file, std::string& error);
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "engine/assets/AssetLoader.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <fstream>
@@ -16,6 +17,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     testkit::TempFolder folder;
     engine::Log log;
+    engine::assets::AssetLoader assets{log};
 
     SettingsTest() {
         log.setEcho(false);
@@ -23,7 +25,7 @@ protected:
     }
     Settings loadText(const std::string& text) {
         std::ofstream(folder.path() / "settings.json") << text;
-        return Settings::load(folder.path() / "settings.json", log);
+        return Settings::load(folder.path() / "settings.json", assets, log);
     }
     std::size_t warnings() const {
         std::size_t n = 0;
@@ -35,7 +37,7 @@ protected:
 };
 
 TEST_F(SettingsTest, TheShippedFileIsCompleteAndHasNoRemoteAddress) {
-    Settings s = Settings::load(engine::Resources::defaultRoot() / "settings.json", log);
+    Settings s = Settings::load(engine::Resources::defaultRoot() / "settings.json", assets, log);
     EXPECT_EQ(warnings(), 0u);
     EXPECT_EQ(s.storeUrl, Settings{}.storeUrl);
     EXPECT_EQ(s.remoteConfigUrl, "");
@@ -58,8 +60,15 @@ TEST_F(SettingsTest, AMissingOrBrokenFileGivesTheBuiltInSettingsWithOneLine) {
         EXPECT_EQ(log.lines().size(), 1u);
     }
     log.clearCaptured();
-    Settings::load(folder.path() / "absent.json", log);
+    Settings::load(folder.path() / "absent.json", assets, log);
     EXPECT_TRUE(log.contains("cannot read"));
+    // Past the size of a text file it is not read at all, however well formed.
+    log.clearCaptured();
+    Settings big = loadText("{\"storeUrl\": \"https://example.org/\"" +
+                            std::string(5 * 1024 * 1024, ' ') + "}");
+    EXPECT_EQ(big.storeUrl, Settings{}.storeUrl);
+    EXPECT_TRUE(log.contains("more than the limit of 4194304"));
+    EXPECT_TRUE(log.contains("the built-in settings are used"));
 }
 
 TEST_F(SettingsTest, ValuesThatDoNotFitKeepTheirDefaultAndSaySo) {

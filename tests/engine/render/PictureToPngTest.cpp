@@ -14,6 +14,13 @@ std::string readAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+bool encode(const std::filesystem::path& source, const std::filesystem::path& file,
+            std::string& error) {
+    engine::Log log;
+    log.setEcho(false);
+    return engine::render::encodeAsPng(engine::assets::AssetLoader(log), source, file, error);
+}
+
 TEST(PictureToPng, JpegComesOutAsPngOfTheSameSizeAndColour) {
     testkit::TempFolder folder;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 24, 32, SDL_PIXELFORMAT_RGBA32);
@@ -25,7 +32,7 @@ TEST(PictureToPng, JpegComesOutAsPngOfTheSameSizeAndColour) {
 
     const auto png = folder.path() / "shared img.png";
     std::string error;
-    ASSERT_TRUE(engine::render::encodeAsPng(jpeg, png, error)) << error;
+    ASSERT_TRUE(encode(jpeg, png, error)) << error;
     EXPECT_EQ(readAll(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
     SDL_Surface* back = IMG_Load(png.c_str());
     ASSERT_NE(back, nullptr);
@@ -51,7 +58,7 @@ TEST(PictureToPng, TransparencyIsLaidOverWhite) {
     SDL_FreeSurface(surface);
     std::string error;
     const auto out = folder.path() / "out.png";
-    ASSERT_TRUE(engine::render::encodeAsPng(source, out, error)) << error;
+    ASSERT_TRUE(encode(source, out, error)) << error;
     SDL_Surface* loaded = IMG_Load(out.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* back = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -70,8 +77,25 @@ TEST(PictureToPng, WhatIsNotAPictureIsRefusedAndNothingIsWritten) {
     std::ofstream(source) << "not a picture";
     std::string error;
     const auto out = folder.path() / "out.png";
-    EXPECT_FALSE(engine::render::encodeAsPng(source, out, error));
+    EXPECT_FALSE(encode(source, out, error));
     EXPECT_NE(error.find("cannot decode"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(PictureToPng, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    testkit::TempFolder folder;
+    const auto source = folder.path() / "huge.png";
+    // Only the header: a side of 65,536 pixels, no pixels behind it.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    1,    0,    0,    0, 1, 0, 0};
+    std::ofstream(source, std::ios::binary)
+        .write(reinterpret_cast<const char*>(header), sizeof header);
+    std::string error;
+    const auto out = folder.path() / "out.png";
+    EXPECT_FALSE(encode(source, out, error));
+    EXPECT_NE(error.find("is larger than 8192 px"), std::string::npos) << error;
+    EXPECT_FALSE(encode(folder.path() / "missing.png", out, error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

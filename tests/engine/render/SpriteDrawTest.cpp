@@ -181,6 +181,40 @@ TEST_F(SpriteDrawTest, MissingSpriteWarnsOnceAndDrawsItsColour) {
     EXPECT_EQ(log.count("sprite 'no_such_sprite' not found"), 1u);
 }
 
+TEST_F(SpriteDrawTest, FolderSpritesAreDecodedWhenFirstDrawnAndOnlyOnce) {
+    EXPECT_EQ(renderer->sprites().decoded(), 0u);
+    for (int i = 0; i < 2; ++i) {
+        const Frame frame = drawOne(image({100, 100, 400, 400}, sprite("quarters")));
+        EXPECT_EQ(frame.at(120, 120), kRed);
+        EXPECT_EQ(renderer->sprites().decoded(), 1u);
+    }
+    drawOne(image({100, 100, 400, 400}, sprite("wide")));
+    EXPECT_EQ(renderer->sprites().decoded(), 2u);
+}
+
+TEST_F(SpriteDrawTest, BrokenFolderSpritesAreReportedOnceAndDrawTheirColour) {
+    testkit::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "sprites");
+    std::ofstream(assets.path() / "sprites" / "garbage.png", std::ios::binary) << "not a picture";
+    // A header claiming a picture far larger than any sprite, with no pixels behind it.
+    const unsigned char giant[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
+                                   'I',  'H', 'D', 'R', 0,    1,    0x86, 0xA0, 0, 1, 0x86, 0xA0};
+    std::ofstream(assets.path() / "sprites" / "giant.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(giant), sizeof giant);
+    renderer = make(540, 960, assets.path());
+    ASSERT_TRUE(renderer);
+    for (const char* name : {"garbage", "giant"}) {
+        ImageDraw broken = sprite(name);
+        broken.color = Color::hex(0x00FF00);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(drawOne(image({200, 200, 400, 400}, broken)).at(200, 200), kGreen) << name;
+        }
+    }
+    EXPECT_EQ(log.count("could not read sprite"), 1u);
+    EXPECT_EQ(log.count("is 100000x100000 pixels, more than 4096 a side"), 1u);
+    EXPECT_EQ(renderer->sprites().decoded(), 0u);
+}
+
 TEST_F(SpriteDrawTest, UnreadablePictureIsReportedAndSkipped) {
     const auto bad = folder.path() / "broken.png";
     std::ofstream(bad) << "not a picture";

@@ -12,7 +12,7 @@ constexpr std::string_view kExtensions[] = {".wav", ".ogg"};
 } // namespace
 
 AudioClips::AudioClips(std::filesystem::path folder, Log& log)
-    : folder_(std::move(folder)), log_(log) {}
+    : folder_(std::move(folder)), log_(log), loader_(log) {}
 
 AudioClips& AudioClips::of(Engine& engine) {
     if (auto* clips = engine.services().get<AudioClips>()) {
@@ -29,7 +29,7 @@ ClipPtr AudioClips::get(std::string_view name) {
     ClipPtr clip;
     const Resources sounds(folder_);
     if (auto file = sounds.locate(name, {kExtensions[0], kExtensions[1]})) {
-        clip = decodeClipFile(*file, std::string(name), log_);
+        clip = decodeClipFile(loader_, *file, std::string(name), log_);
     } else {
         log_.warning("audio: no sound named " + std::string(name) + " in " + folder_.string() +
                      " (tried .wav and .ogg)");

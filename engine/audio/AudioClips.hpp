@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetLoader.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 #include <filesystem>
@@ -11,7 +12,8 @@ namespace engine::audio {
 
 // The clips of a sounds folder by name ("click" finds click.wav, else click.ogg), each read
 // once and kept for the life of the library, so a scene that comes back does not read the disk
-// again. A name that fails is remembered too: it warns once and stays null.
+// again. A name that fails is remembered too: it warns once and stays null. Files are read
+// through the asset loader.
 class AudioClips {
 public:
     AudioClips(std::filesystem::path folder, Log& log);
@@ -30,6 +32,7 @@ public:
 private:
     std::filesystem::path folder_;
     Log& log_;
+    assets::AssetLoader loader_;
     std::map<std::string, ClipPtr, std::less<>> clips_;
 };
 

@@ -1,13 +1,17 @@
 #include "engine/audio/ClipFile.hpp"
 
+#include "engine/Limits.hpp"
 #include "engine/Log.hpp"
+#include "engine/assets/AssetLoader.hpp"
 #include "engine/audio/VorbisReader.hpp"
 
 #include <SDL.h>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -63,12 +67,17 @@ ClipPtr makeClip(const Decoded& decoded, std::string name, Log& log, const char*
     return AudioClip::fromPcm(std::move(name), std::move(samples), channels, decoded.rate, log);
 }
 
-ClipPtr decodeWav(const std::filesystem::path& file, std::string name, Log& log,
-                  const char*& failure) {
+ClipPtr decodeWav(const assets::AssetLoader& loader, const std::filesystem::path& file,
+                  std::string name, Log& log, const char*& failure) {
+    assets::RwopsPtr rw = loader.open(file, limits::kSoundFileBytes);
+    if (!rw) {
+        failure = "the file cannot be read";
+        return nullptr;
+    }
     SDL_AudioSpec spec;
     Uint8* bytes = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &size)) {
+    if (!SDL_LoadWAV_RW(rw.release(), 1, &spec, &bytes, &size)) {
         failure = SDL_GetError();
         return nullptr;
     }
@@ -78,10 +87,20 @@ ClipPtr decodeWav(const std::filesystem::path& file, std::string name, Log& log,
 }
 
 // The length from the stream's headers and its last page; the samples are read as it plays.
-ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& log,
-                    const char*& failure) {
+ClipPtr deferVorbis(const assets::AssetLoader& loader, const std::filesystem::path& file,
+                    std::string name, Log& log, const char*& failure) {
+    std::optional<std::string> read = loader.read(file, limits::kMusicFileBytes);
+    if (!read) {
+        failure = "the file cannot be read";
+        return nullptr;
+    }
+    auto encoded = std::make_shared<const std::string>(std::move(*read));
     int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+    stb_vorbis* stream =
+        encoded->size() <= static_cast<std::size_t>(INT_MAX)
+            ? stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded->data()),
+                                     static_cast<int>(encoded->size()), &error, nullptr)
+            : nullptr;
     if (!stream) {
         failure = "not a readable Ogg Vorbis stream";
         return nullptr;
@@ -94,8 +113,8 @@ ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& lo
         return nullptr;
     }
     const int channels = std::min(info.channels, 2);
-    auto open = [file, name, channels, &log]() -> std::unique_ptr<SampleReader> {
-        return VorbisReader::open(file, name, channels, log);
+    auto open = [encoded, name, channels, &log]() -> std::unique_ptr<SampleReader> {
+        return VorbisReader::open(encoded, name, channels, log);
     };
     return AudioClip::streamed(std::move(name), frames, channels,
                                static_cast<int>(info.sample_rate), std::move(open), log);
@@ -103,15 +122,16 @@ ClipPtr deferVorbis(const std::filesystem::path& file, std::string name, Log& lo
 
 } // namespace
 
-ClipPtr decodeClipFile(const std::filesystem::path& file, std::string name, Log& log) {
+ClipPtr decodeClipFile(const assets::AssetLoader& loader, const std::filesystem::path& file,
+                       std::string name, Log& log) {
     const std::string extension = file.extension().string();
     const char* failure = "unknown file type (expected .wav or .ogg)";
     const std::string label = name;
     ClipPtr clip;
     if (extension == ".wav") {
-        clip = decodeWav(file, std::move(name), log, failure);
+        clip = decodeWav(loader, file, std::move(name), log, failure);
     } else if (extension == ".ogg") {
-        clip = deferVorbis(file, std::move(name), log, failure);
+        clip = deferVorbis(loader, file, std::move(name), log, failure);
     }
     if (!clip) {
         log.warning("audio: cannot read sound " + label + " from " + file.string() + ": " +

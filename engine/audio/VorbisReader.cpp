@@ -10,17 +10,21 @@
 
 namespace engine::audio {
 
-std::unique_ptr<VorbisReader> VorbisReader::open(const std::filesystem::path& file,
+std::unique_ptr<VorbisReader> VorbisReader::open(std::shared_ptr<const std::string> encoded,
                                                  const std::string& name, int channels, Log& log) {
     int error = 0;
-    stb_vorbis* stream = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+    stb_vorbis* stream =
+        encoded && encoded->size() <= static_cast<std::size_t>(INT_MAX)
+            ? stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(encoded->data()),
+                                     static_cast<int>(encoded->size()), &error, nullptr)
+            : nullptr;
     if (!stream) {
-        log.warning("audio: cannot stream sound " + name + " from " + file.string() +
+        log.warning("audio: cannot stream sound " + name +
                     ": not a readable Ogg Vorbis stream (error " + std::to_string(error) +
                     "); it plays as silence");
         return nullptr;
     }
-    return std::unique_ptr<VorbisReader>(new VorbisReader(stream, channels));
+    return std::unique_ptr<VorbisReader>(new VorbisReader(std::move(encoded), stream, channels));
 }
 
 VorbisReader::~VorbisReader() {

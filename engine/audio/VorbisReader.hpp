@@ -2,7 +2,6 @@
 
 #include "engine/audio/SampleReader.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,12 +13,13 @@ class Log;
 
 namespace engine::audio {
 
-// An Ogg Vorbis file decoded as it is read (the file stays on disk; the decoder holds its setup
-// and one packet). Streams of more channels than `channels` give their first ones.
+// An Ogg Vorbis stream decoded as it is read, from its encoded bytes (shared, not copied; the
+// decoder holds its setup and one packet). Streams of more channels than `channels` give their
+// first ones.
 class VorbisReader final : public SampleReader {
 public:
-    // Null, with a warning naming `name`, when the file cannot be opened as Ogg Vorbis.
-    static std::unique_ptr<VorbisReader> open(const std::filesystem::path& file,
+    // Null, with a warning naming `name`, when the bytes cannot be opened as Ogg Vorbis.
+    static std::unique_ptr<VorbisReader> open(std::shared_ptr<const std::string> encoded,
                                               const std::string& name, int channels, Log& log);
     ~VorbisReader() override;
     VorbisReader(const VorbisReader&) = delete;
@@ -29,8 +29,10 @@ public:
     bool rewind() override;
 
 private:
-    VorbisReader(stb_vorbis* stream, int channels) : stream_(stream), channels_(channels) {}
+    VorbisReader(std::shared_ptr<const std::string> encoded, stb_vorbis* stream, int channels)
+        : encoded_(std::move(encoded)), stream_(stream), channels_(channels) {}
 
+    std::shared_ptr<const std::string> encoded_;
     stb_vorbis* stream_;
     int channels_;
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/ClipStream.hpp"
 
+#include "engine/assets/AssetLoader.hpp"
 #include "engine/audio/ClipFile.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -22,7 +23,8 @@ protected:
         return engine().resources().root() / "sounds" / (name + ".ogg");
     }
     ClipPtr clipOf(const std::filesystem::path& file) {
-        return engine::audio::decodeClipFile(file, file.stem().string(), engine().log());
+        return engine::audio::decodeClipFile(engine::assets::AssetLoader(engine().log()), file,
+                                             file.stem().string(), engine().log());
     }
     // The clip's own format, so that what comes out can be compared sample for sample.
     static MixerChunks::Format nativeFormat(const ClipPtr& clip) {
@@ -99,47 +101,44 @@ TEST_F(ClipStreamTest, WindowStaysTheSameSizeHoweverLongTheClip) {
     EXPECT_LT(a.windowBytes(), 44100u * 4 / 2) << "well under a second of sound is held";
 }
 
-// Damaged files: the headers were fine when the clip was read, the rest is not (or the file has
-// gone since). Each plays its length, as silence where it cannot be read, and ends.
-TEST_F(ClipStreamTest, DamagedOrVanishedFilesPlaySilenceAndEnd) {
+// Damaged files whose headers are fine: each plays its length, as silence where it cannot be
+// read, and ends.
+TEST_F(ClipStreamTest, DamagedFilesPlayTheirLengthAndEnd) {
     std::ifstream in(shipped("music_panel"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     struct Case {
         const char* name;
-        std::function<void(std::string&, const std::filesystem::path&)> damage;
-        bool warns;
+        std::function<void(std::string&)> damage;
+        bool cutShort;
     };
     const Case cases[] = {
         {"garbled",
-         [](std::string& b, const std::filesystem::path&) {
+         [](std::string& b) {
              for (std::size_t i = b.size() / 3; i < b.size(); i += 7) {
                  b[i] = static_cast<char>(b[i] ^ 0x5A);
              }
          },
          false},
-        {"vanished",
-         [](std::string&, const std::filesystem::path& file) {
-             std::filesystem::remove(file);
-             std::ofstream(file) << "gone";
+        {"zeroed",
+         [](std::string& b) {
+             std::fill(b.begin() + static_cast<long>(b.size() / 4), b.end() - 4096, '\0');
          },
          true},
     };
     for (const Case& c : cases) {
         const auto file = folder.path() / (std::string(c.name) + ".ogg");
-        std::ofstream(file, std::ios::binary) << bytes;
+        std::string damaged = bytes;
+        c.damage(damaged);
+        std::ofstream(file, std::ios::binary) << damaged;
         auto clip = clipOf(file);
         ASSERT_TRUE(clip) << c.name;
-        std::string damaged = bytes;
-        c.damage(damaged, file);
-        if (damaged != bytes) {
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
-        }
         ClipStream stream(clip, false, nativeFormat(clip), engine().log());
         pour(stream, clip->frames() * static_cast<std::size_t>(clip->channels()) + 4096);
         EXPECT_TRUE(stream.ended()) << c.name;
         EXPECT_NEAR(stream.position(), clip->length(), 0.01) << c.name;
-        if (c.warns) {
-            EXPECT_TRUE(t.logHas(std::string("cannot stream sound ") + c.name)) << c.name;
+        if (c.cutShort) {
+            EXPECT_TRUE(t.logHas(std::string("sound ") + c.name + " could be read only to"))
+                << c.name;
         }
     }
 }

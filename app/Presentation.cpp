@@ -77,7 +77,7 @@ Presentation::Presentation(engine::Engine& engine,
     // only measured here: it is decoded as it plays, and never by the silent device.
     engine::audio::AudioClips::of(engine_).preloadAll();
     engine_.services().set<engine::ui::TextMeasure>(
-        std::make_shared<RendererTextMeasure>(renderer_->text()));
+        std::make_shared<RendererTextMeasure>(*renderer_));
     if (!headless_) {
         engine_.services().set<engine::input::TextEntryDevice>(
             std::make_shared<SdlTextEntry>(*renderer_));

@@ -1,8 +1,10 @@
 #include "app/RendererTextMeasure.hpp"
 
+#include "engine/render/Renderer.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "engine/ui/Placement.hpp"
 
-#include <limits>
+#include <algorithm>
 
 namespace app {
 
@@ -12,9 +14,10 @@ float RendererTextMeasure::width(std::string_view utf8, float fontSize, bool bol
     draw.fontSize = fontSize;
     draw.bold = bold;
     draw.wrap = false;
-    // At one pixel per canvas unit the widths come out in canvas units.
+    const float scale = std::max(renderer_.viewport().w / engine::ui::kCanvasWidth, 0.05f);
     constexpr float kUnbounded = 1e6f;
-    return static_cast<float>(text_.layout(draw, kUnbounded, kUnbounded, 1).width);
+    const auto layout = renderer_.text().layout(draw, kUnbounded, kUnbounded, scale);
+    return static_cast<float>(layout.width) / scale;
 }
 
 } // namespace app

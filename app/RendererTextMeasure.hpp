@@ -3,19 +3,20 @@
 #include "engine/ui/TextMeasure.hpp"
 
 namespace engine::render {
-class TextRenderer;
+class Renderer;
 }
 
 namespace app {
 
-// Text widths from the renderer's fonts, set as the canvas draws them.
+// Text widths from the renderer's fonts, set at the size the screen shows them (hinting makes a
+// small text a little wider than a large one scaled down).
 class RendererTextMeasure final : public engine::ui::TextMeasure {
 public:
-    explicit RendererTextMeasure(engine::render::TextRenderer& text) : text_(text) {}
+    explicit RendererTextMeasure(engine::render::Renderer& renderer) : renderer_(renderer) {}
     float width(std::string_view utf8, float fontSize, bool bold) override;
 
 private:
-    engine::render::TextRenderer& text_;
+    engine::render::Renderer& renderer_;
 };
 
 } // namespace app

@@ -170,7 +170,7 @@ void TextField::refresh() {
         at.anchorMin = at.anchorMax = {0, 0.5f};
         at.pivot = {0, 0.5f};
         at.sizeDelta = {std::max(3.0f, view->fontSize * 0.08f), view->fontSize * 1.2f};
-        at.anchoredPosition = {s.caretX + 2, 0};
+        at.anchoredPosition = {s.caretX + std::max(4.0f, view->fontSize * 0.1f), 0};
         if (mark->activeSelf() != on) {
             mark->setActive(on);
         }

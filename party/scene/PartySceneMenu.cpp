@@ -80,7 +80,7 @@ void buildPlayButton(Context& c, GameObject& menu) {
     GameObject& play =
         w::labelledButton(c.engine, "PlayButton", menu, c.text("play"), look, c.click);
     // Playing alone and playing as a group share one row.
-    shape(play).at({0.5f, 1}, {-190, -810}, {520, 170}).pivot({0.5f, 1});
+    shape(play).at({0.5f, 1}, {-210, -810}, {480, 170}).pivot({0.5f, 1});
     w::onClick(play, c.game, &ControlaJuego::MostrandoCategorias);
     // Opening the category screen hands the back key to it.
     engine::Ref<GameObject> controller(c.game.gameObject());
@@ -94,10 +94,10 @@ void buildGroupButton(Context& c, GameObject& menu) {
                        .label = {48, style::kWhite, true},
                        .radius = 85,
                        .icon = "group",
-                       .iconSize = 96};
+                       .iconSize = 84};
     GameObject& group =
         w::labelledButton(c.engine, "GroupRoundButton", menu, c.text("groupRound"), look, c.click);
-    shape(group).at({0.5f, 1}, {270, -810}, {360, 170}).pivot({0.5f, 1});
+    shape(group).at({0.5f, 1}, {250, -810}, {400, 170}).pivot({0.5f, 1});
     w::onClick(group, buildGroupNames(c, menu), &GroupNamesPanel::Abre);
 }
 

@@ -256,6 +256,21 @@ TEST_F(ListaPregAlTest, TheTextLimitCountsCharactersNotBytes) {
     EXPECT_FALSE(party::QuestionText::isComplete(q));
 }
 
+// The shipped text and an equal remote default of the same list are one buffer, not two.
+TEST_F(ListaPregAlTest, AShippedListSharesTheBufferOfAnEqualRemoteDefault) {
+    writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
+    auto& l = loader();
+    auto& h = holder();
+    ASSERT_EQ(h.p_General, kLine7 + "\n" + kLine7);
+    l.SetUpQuestionsLocal();
+    ASSERT_EQ(l.preguntasNuevas->size(), 2u);
+    const std::string_view held = h.p_General;
+    for (const party::QuestionView& q : *l.preguntasNuevas) {
+        EXPECT_GE(q.preguntaSpain.data(), held.data());
+        EXPECT_LE(q.preguntaSpain.data() + q.preguntaSpain.size(), held.data() + held.size());
+    }
+}
+
 TEST_F(ListaPregAlTest, UnknownCategoryReusesThePreviousRecords) {
     writeResource("TXTs/01_TEM_GEN", kLine7 + "\n" + kLine7);
     auto& l = loader();

@@ -6,6 +6,7 @@
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/FamilyMode.hpp"
+#include "party/ListaPregAl.hpp"
 #include "party/PackCategories.hpp"
 #include "party/scene/PartyScene.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -70,6 +71,41 @@ TEST(PackCategory, AValidPackIsAnOpenCategoryWithItsOwnLookAndQuestions) {
     // The shipped categories keep their places and keys.
     EXPECT_EQ(keys().front(), "CAT_GENERAL");
     EXPECT_EQ(t->prefs().getInt("PACK_OFFICENIGHT", 0), 1);
+}
+
+// A pack's loader keeps its own text (the content it came from is gone once the scene stands)
+// next to a shipped list, and each reloads from its own.
+TEST(PackCategory, APackAndAShippedListStandSideBySideAndReloadFromTheirOwnTexts) {
+    testkit::TestEngine t;
+    writePack(t, "office-night.txt", "# Office night\nfallen asleep at work?\nlied to the boss?\n");
+    startParty(t);
+    const party::ItemCategoria* pack = find("PACK_OFFICENIGHT");
+    const party::ItemCategoria* general = find("CAT_GENERAL");
+    ASSERT_TRUE(pack && general);
+    auto* packRound = pack->popupJuegoCategoria->getComponent<party::ControladorJuegoVerdades>();
+    auto* generalRound =
+        general->popupJuegoCategoria->getComponent<party::ControladorJuegoVerdades>();
+    auto* packLoader = pack->listadoDePreguntasPrefab->getComponent<party::ListaPregAl>();
+    auto* generalLoader = general->listadoDePreguntasPrefab->getComponent<party::ListaPregAl>();
+    ASSERT_TRUE(packRound && generalRound && packLoader && generalLoader);
+
+    packLoader->SetUpQuestionsLocal();
+    generalLoader->SetUpQuestionsLocal();
+    const std::string shippedFirst = "fallen asleep at the cinema?";
+    for (const party::QuestionList* list :
+         {&packRound->preguntas, packLoader->preguntasNuevas.get()}) {
+        ASSERT_EQ(list->size(), 2u);
+        EXPECT_EQ((*list)[0].preguntaIngles, "fallen asleep at work?");
+        EXPECT_EQ((*list)[1].preguntaChino, "lied to the boss?");
+        EXPECT_TRUE(party::QuestionPack::isWholeQuestion((*list)[1]));
+    }
+    for (const party::QuestionList* list :
+         {&generalRound->preguntas, generalLoader->preguntasNuevas.get()}) {
+        ASSERT_GE(list->size(), 50u);
+        EXPECT_EQ(list->front().preguntaIngles, shippedFirst);
+        EXPECT_FALSE(party::QuestionPack::isWholeQuestion(list->front()));
+    }
+    EXPECT_FALSE(t.logHas("skipped"));
 }
 
 TEST(PackCategory, PackColoursCarryWhiteText) {

@@ -1,3 +1,5 @@
+#include "party/ListaPregAl.hpp"
+#include "services/RemoteConfigMain.hpp"
 #include "tests/party/CatalogFixture.hpp"
 #include "tests/party/RoundScene.hpp"
 
@@ -60,6 +62,34 @@ protected:
 
     GameObject* copy = nullptr;
 };
+
+// The round keeps the list it was given: a remote list loaded while one of its questions is on
+// screen replaces the loader's list and the holder's text, and the round plays on with the old
+// questions, whose text now only the round holds.
+TEST_F(RoundCatalogueTest, ARemoteListLoadedWhileAQuestionIsShownLeavesTheRoundsListWhole) {
+    services::RemoteConfigMain::instance = nullptr;
+    auto& holder = engine().createObject("Remote").addComponent<services::RemoteConfigMain>();
+    buildWithRound();
+    ControladorJuegoVerdades& round = pressAndShow();
+    const party::QuestionView& second = round.preguntas[1];
+    auto* loader =
+        controller->categoriaDatos[0].listadoDePreguntasPrefab->getComponent<party::ListaPregAl>();
+    ASSERT_NE(loader, nullptr);
+
+    holder.p_General = "7|nuevo|new|DOS|fr|de|zh|it|pt";
+    loader->SetUpQuestionsRemote();
+    ASSERT_EQ(loader->preguntasNuevas->size(), 1u);
+    EXPECT_EQ(loader->preguntasNuevas->front().preguntaSpain, "nuevo");
+
+    ASSERT_EQ(round.preguntas.size(), 2u);
+    EXPECT_EQ(second.preguntaSpain, "es01");
+    EXPECT_EQ(catalogtest::CatalogTest::textOf(*shown().objetoTextoPregunta), "¿Alguna vez es00");
+    answerWithTheMajority();
+    next();
+    EXPECT_EQ(catalogtest::CatalogTest::textOf(*shown().objetoTextoPregunta), "¿Alguna vez es01");
+    EXPECT_EQ(textOf(*partsOf(0).objetoNumBoton), "1/2");
+    services::RemoteConfigMain::instance = nullptr;
+}
 
 TEST_F(RoundCatalogueTest, ACategoryPlayedToTheEndFillsItsButtonAndTheCompletedBar) {
     buildWithRound();

@@ -18,10 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The shipped assets with every question file holding its questions `times` over (renumbered),
-// or only its first question when `times` is 0. Returns the bytes of question text the game
-// reads: a category holds at most QuestionText::kMaxRecords records, the rest is left unread, and
-// a file larger than the engine's limit for a text file is not read at all.
-std::size_t scaledAssets(const fs::path& to, int times) {
+// What the game reads of the question files: a file larger than the engine's limit for a text
+// file is not read at all; of one read, a category uses at most QuestionText::kMaxRecords records.
+struct QuestionBytes {
+    std::size_t used = 0;
+    std::size_t read = 0;
+};
+
+QuestionBytes scaledAssets(const fs::path& to, int times) {
     const fs::path from = engine::Resources::defaultRoot();
     fs::create_directories(to / "TXTs");
     for (const auto& entry : fs::directory_iterator(from)) {
@@ -29,7 +33,7 @@ std::size_t scaledAssets(const fs::path& to, int times) {
             fs::create_directory_symlink(fs::absolute(entry.path()), to / entry.path().filename());
         }
     }
-    std::size_t bytes = 0;
+    QuestionBytes bytes;
     for (const auto& entry : fs::directory_iterator(from / "TXTs")) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<std::string> records;
@@ -43,20 +47,21 @@ std::size_t scaledAssets(const fs::path& to, int times) {
         }
         const fs::path file = to / "TXTs" / entry.path().filename();
         std::ofstream out(file, std::ios::binary);
-        std::size_t read = 0;
+        std::size_t used = 0;
         int id = 0;
         for (int pass = 0; pass < std::max(times, 1); ++pass) {
             for (const std::string& record : records) {
                 const std::string line = std::to_string(++id) + record + "\n";
                 if (static_cast<std::size_t>(id) <= party::QuestionText::kMaxRecords) {
-                    read += line.size();
+                    used += line.size();
                 }
                 out << line;
             }
         }
         out.close();
-        if (fs::file_size(file) <= engine::limits::kTextFileBytes) {
-            bytes += read;
+        if (const std::size_t size = fs::file_size(file); size <= engine::limits::kTextFileBytes) {
+            bytes.used += used;
+            bytes.read += size;
         }
     }
     return bytes;
@@ -87,8 +92,8 @@ std::size_t heldBy(const fs::path& assets) {
 void BM_HeapPerQuestionByte(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));
     testkit::TempFolder folder;
-    const std::size_t baseBytes = scaledAssets(folder.path() / "base", 0);
-    const std::size_t bytes = scaledAssets(folder.path() / "scaled", times);
+    const QuestionBytes baseBytes = scaledAssets(folder.path() / "base", 0);
+    const QuestionBytes bytes = scaledAssets(folder.path() / "scaled", times);
     // The first scene of the process also allocates what libraries keep for the process.
     static const std::size_t warmUp = heldBy(folder.path() / "base");
     benchmark::DoNotOptimize(warmUp);
@@ -98,12 +103,14 @@ void BM_HeapPerQuestionByte(benchmark::State& state) {
         base = heldBy(folder.path() / "base");
         scaled = heldBy(folder.path() / "scaled");
     }
-    state.counters["question_bytes"] = static_cast<double>(bytes);
+    const double grown = static_cast<double>(scaled) - static_cast<double>(base);
+    state.counters["question_bytes"] = static_cast<double>(bytes.used);
+    state.counters["file_bytes_read"] = static_cast<double>(bytes.read);
     state.counters["heap_bytes_held"] = static_cast<double>(scaled);
-    state.counters["heap_bytes_base"] = static_cast<double>(base);
     state.counters["heap_per_question_byte"] =
-        (static_cast<double>(scaled) - static_cast<double>(base)) /
-        static_cast<double>(bytes - baseBytes);
+        grown / static_cast<double>(bytes.used - baseBytes.used);
+    // Against the whole files read, records past the limit included.
+    state.counters["heap_per_file_byte"] = grown / static_cast<double>(bytes.read - baseBytes.read);
 }
 BENCHMARK(BM_HeapPerQuestionByte)
     ->Arg(1)

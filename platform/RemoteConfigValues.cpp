@@ -75,19 +75,20 @@ void RemoteConfigValues::setDefaults(const Defaults& defaults) {
     }
 }
 
+void RemoteConfigValues::activate(RemoteValues values) {
+    active_.clear();
+    for (auto& [key, value] : values) {
+        active_.emplace(key, engine::SharedText(std::move(value)));
+    }
+}
+
 std::string RemoteConfigValues::getString(std::string_view key) const {
-    if (auto found = active_.find(key); found != active_.end()) {
-        return found->second;
-    }
-    if (auto found = defaults_.find(key); found != defaults_.end()) {
-        return found->second.str();
-    }
-    return {};
+    return getText(key).str();
 }
 
 engine::SharedText RemoteConfigValues::getText(std::string_view key) const {
     if (auto found = active_.find(key); found != active_.end()) {
-        return engine::SharedText(found->second);
+        return found->second;
     }
     if (auto found = defaults_.find(key); found != defaults_.end()) {
         return found->second;

@@ -12,12 +12,12 @@ namespace platform {
 // Remote values by key, each kept as text whatever type the document gave it.
 using RemoteValues = std::map<std::string, std::string, std::less<>>;
 
-// The values a client answers with: the activated ones over the defaults.
+// The values a client answers with: the activated ones over the defaults. Each is kept as a
+// shared text, so that a reader taking it with getText holds no copy of its own.
 class RemoteConfigValues {
 public:
     void setDefaults(const Defaults& defaults);
-    void activate(RemoteValues values) { active_ = std::move(values); }
-    const RemoteValues& active() const { return active_; }
+    void activate(RemoteValues values);
 
     std::string getString(std::string_view key) const;
     // The same text; a default is shared, not copied.
@@ -33,8 +33,10 @@ public:
 private:
     static std::optional<double> parseNumber(std::string_view text);
 
-    std::map<std::string, engine::SharedText, std::less<>> defaults_;
-    RemoteValues active_;
+    using SharedValues = std::map<std::string, engine::SharedText, std::less<>>;
+
+    SharedValues defaults_;
+    SharedValues active_;
 };
 
 } // namespace platform

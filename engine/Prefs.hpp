@@ -43,6 +43,8 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool has(std::string_view key) const;
+    // Every stored key with its value, as reads see them now.
+    std::map<std::string, PrefsValue, std::less<>> snapshot() const { return values_; }
     void remove(std::string_view key);
     void removeAll();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace party::claves {
@@ -22,6 +23,13 @@ inline std::string presentaEstrellas(const std::string& base) {
 }
 inline std::string completado(const std::string& base) {
     return base + "_COMPLETADO";
+}
+// The stored Yes and No shares of question `index` (0-based).
+inline std::string valorSi(const std::string& base, std::size_t index) {
+    return base + "_PREGUNTA:" + std::to_string(index) + "_VALOR SI";
+}
+inline std::string valorNo(const std::string& base, std::size_t index) {
+    return base + "_PREGUNTA:" + std::to_string(index) + "_VALOR NO";
 }
 // The latest answer of every question, one mark each (RoundAnswers).
 inline std::string respuestas(const std::string& base) {

@@ -65,24 +65,15 @@ void store(engine::Prefs& prefs, const std::string& key, float value) {
     }
 }
 
-std::string opened(const char* opening, std::string_view question) {
-    return std::string(opening).append(question);
-}
-
 void setQuestionVariants(const engine::Ref<engine::GameObject>& object, const QuestionView& q) {
     auto* localised = parts::of<cambioTexto>(object);
     if (!localised) {
         return;
     }
-    // A player's own question written whole already has its opening words.
-    const bool whole = QuestionPack::isWholeQuestion(q);
-    const std::string variants[7] = {opened(whole ? "" : "¿Alguna vez ", q.preguntaSpain),
-                                     opened(whole ? "" : "Have you ever ", q.preguntaIngles),
-                                     std::string(q.preguntaFrances),
-                                     std::string(q.preguntaAleman),
-                                     std::string(q.preguntaChino),
-                                     std::string(q.preguntaItaliano),
-                                     std::string(q.preguntaPortugues)};
+    std::string variants[7];
+    for (int i = 0; i < 7; ++i) {
+        variants[i] = QuestionPack::shownText(q, i);
+    }
     localised->setVariants(variants);
     localised->CompruebaIdioma();
 }
@@ -204,7 +195,6 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
 
 void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std::size_t index) {
     const QuestionView& question = preguntas[index];
-    const std::string number = std::to_string(index);
     panel.numeroPregunta = static_cast<std::int32_t>(index + 1);
     setText(panel.objetoNumeroDePreguntaActiva,
             std::to_string(index + 1) + "/" + std::to_string(preguntas.size()));
@@ -213,13 +203,13 @@ void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std
     panel.padreCategoriaJuego = engine::Ref<engine::GameObject>(gameObject());
 
     engine::Prefs& prefs = engine().prefs();
-    panel.keyValorSi = KeyTituloCategoria + "_PREGUNTA:" + number + "_VALOR SI";
+    panel.keyValorSi = claves::valorSi(KeyTituloCategoria, index);
     if (!prefs.has(panel.keyValorSi)) {
         prefs.setInt(panel.keyValorSi, drawYesShare(question));
     }
     panel.valorSi = prefs.getInt(panel.keyValorSi, 0);
 
-    panel.KeyValorNo = KeyTituloCategoria + "_PREGUNTA:" + number + "_VALOR NO";
+    panel.KeyValorNo = claves::valorNo(KeyTituloCategoria, index);
     if (!prefs.has(panel.KeyValorNo)) {
         // From the stored Yes share: a No key lost on its own must not contradict it.
         prefs.setInt(panel.KeyValorNo, 100 - panel.valorSi);

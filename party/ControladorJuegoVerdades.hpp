@@ -140,6 +140,8 @@ public:
 
     // The four answer messages of `outcome`, in language-index order.
     void responseTexts(TIPO_COINCIDENCIA outcome, std::string (&texts)[7]) const;
+    // A Yes share drawn from the range of the question's rating class.
+    int drawYesShare(const QuestionView& question);
 
 private:
     ControlaJuego* gameController() const;
@@ -147,7 +149,6 @@ private:
     void askEvaluation(const char* evaluation);
     void evaluate(bool pressedYes);
     void configureTemplate(ModificadorPregunta& panel, std::size_t index);
-    int drawYesShare(const QuestionView& question);
     void showPanel(ModificadorPregunta& panel);
     void leaveShownPanel();
     void moveTo(std::int32_t question);

@@ -3,6 +3,7 @@
 #include "party/QuestionPack.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace party {
@@ -84,7 +85,7 @@ GroupRound::Split GroupRound::split(std::size_t question) const {
     return s;
 }
 
-std::optional<int> GroupRound::matchRate(std::size_t player) const {
+std::optional<float> GroupRound::matchShare(std::size_t player) const {
     int counted = 0;
     int matched = 0;
     for (std::size_t q = 0; q < answers_.size(); ++q) {
@@ -101,7 +102,15 @@ std::optional<int> GroupRound::matchRate(std::size_t player) const {
     if (counted == 0) {
         return std::nullopt;
     }
-    return (matched * 200 + counted) / (2 * counted);
+    return static_cast<float>(matched) * 100.0f / static_cast<float>(counted);
+}
+
+std::optional<int> GroupRound::matchRate(std::size_t player) const {
+    const std::optional<float> share = matchShare(player);
+    if (!share) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(*share));
 }
 
 std::optional<std::size_t> GroupRound::mostDivisive() const {

@@ -43,6 +43,8 @@ public:
     // Percent (rounded) of the complete questions with a majority on which `player` went with it;
     // none before there is such a question.
     std::optional<int> matchRate(std::size_t player) const;
+    // The same share unrounded, as the summary shows it.
+    std::optional<float> matchShare(std::size_t player) const;
     // The complete question closest to an even split (the first of equals); none when every
     // question was answered alike by all.
     std::optional<std::size_t> mostDivisive() const;

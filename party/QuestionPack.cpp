@@ -235,4 +235,13 @@ bool QuestionPack::isWholeQuestion(const QuestionView& question) {
     return question.idPregunta.starts_with(kWholeQuestionId);
 }
 
+std::string QuestionPack::shownText(const QuestionView& q, int idioma) {
+    const bool whole = isWholeQuestion(q);
+    const auto texts = q.texts();
+    const int index = idioma >= 0 && idioma < static_cast<int>(texts.size()) ? idioma : 0;
+    std::string shown = whole || index > 1 ? "" : index == 0 ? "¿Alguna vez " : "Have you ever ";
+    shown += texts[static_cast<std::size_t>(index)];
+    return shown;
+}
+
 } // namespace party

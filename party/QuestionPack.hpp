@@ -44,6 +44,9 @@ struct QuestionPack {
     std::string text() const;
     static bool isWholeQuestion(const ItemPregunta& question);
     static bool isWholeQuestion(const QuestionView& question);
+    // The question as a round shows it in language `idioma`: Spanish and English behind their
+    // opening words unless it was written whole.
+    static std::string shownText(const QuestionView& question, int idioma);
 };
 
 // A pack, or what kept the text from being one.

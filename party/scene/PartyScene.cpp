@@ -136,6 +136,7 @@ void buildPartyScene(engine::Engine& e) {
     scene::buildRewardUnlock(c);
     scene::buildMenu(c);
     scene::buildCategoryScreen(c);
+    scene::buildGroupScreens(c);
     game.prefabBotonCategoria = scene::buildCategoryButton(c);
     game.prefabJuegoPop = scene::buildGamePanel(c);
     game.ObjetoDesbloqueaVidCat = scene::buildUnlockPanel(c);

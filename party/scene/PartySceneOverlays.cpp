@@ -122,9 +122,11 @@ GameObject& buildSavedNotice(Context& c) {
     return notice;
 }
 
-void addSharer(Context& c, GameObject& share) {
+} // namespace
+
+shell::ShareScript& addSharer(Context& c, GameObject& share, const Localised& text) {
     engine::ui::Text& message =
-        w::localisedText(c.engine, "ShareMessage", share, shareMessage(c), {40, style::kInk});
+        w::localisedText(c.engine, "ShareMessage", share, text, {40, style::kInk});
     // Only its text is used; it never shows in the picture.
     message.gameObject().setActive(false);
     auto& sharer = share.addComponent<shell::ShareScript>();
@@ -140,9 +142,8 @@ void addSharer(Context& c, GameObject& share) {
     GameObject& notice = buildSavedNotice(c);
     sharer.savedNotice = notice;
     sharer.savedWhere = *notice.findChild("ShareSavedWhere");
+    return sharer;
 }
-
-} // namespace
 
 GameObject& buildUnlockPanel(Context& c) {
     GameObject& popup =
@@ -253,7 +254,7 @@ void buildShareScreen(Context& c) {
                                                  {50, style::kLavender, true});
     shape(tagline.gameObject()).at({0.5f, 0}, {0, 36}, {980, 100}).pivot({0.5f, 0});
     layout.otrosTextos = {title.gameObject(), tagline.gameObject()};
-    addSharer(c, share);
+    addSharer(c, share, shareMessage(c));
 }
 
 } // namespace party::scene

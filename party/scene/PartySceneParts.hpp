@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+class ShareScript;
+}
+
 namespace party {
 
 class ControlaJuego;
+class GroupRoundPlay;
 class idioma;
 
 // The builders of the party scene's parts, one file each, and what they share while the scene is
@@ -97,6 +102,20 @@ void photoButton(Context& c, engine::GameObject& parent);
 void buildClosedVideoNotice(Context& c);
 // The share-screen layout, tagged "PANT_SHARE": present for the share picture, never seen.
 void buildShareScreen(Context& c);
+// A sharer of `layout`'s live picture with the message `text` and the store address, and the
+// notice that says where a kept picture went.
+shell::ShareScript& addSharer(Context& c, engine::GameObject& layout, const Localised& text);
+// A big Yes or No button of a question, `x` from the centre, along the bottom of `parent`.
+engine::GameObject& answerButton(Context& c, engine::GameObject& parent, const char* name,
+                                 const char* label, const char* icon, engine::Color fill, float x);
+// The group round's screens: the category pick (under "PanelGrupoCategorias") and the round
+// with its hand-over, result and summary (under "PanelGrupoRonda"), both hidden.
+void buildGroupScreens(Context& c);
+// The round's panel, returning to the category pick `pick`.
+engine::GameObject& buildGroupRound(Context& c, engine::GameObject& pick);
+// The round's result and summary views inside its card.
+void buildGroupResult(Context& c, engine::GameObject& card, GroupRoundPlay& round);
+void buildGroupSummary(Context& c, engine::GameObject& card, GroupRoundPlay& round);
 // The catalogue records, the controller's numbers, colours, sounds and texts.
 void configureCatalogue(Context& c);
 

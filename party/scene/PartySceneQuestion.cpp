@@ -72,18 +72,6 @@ void buildTopRow(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     parts.botonPlay = speak;
 }
 
-GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
-                         const char* icon, engine::Color fill, float x) {
-    w::ButtonLook look{.fill = fill,
-                       .label = {76, style::kWhite, true},
-                       .radius = 64,
-                       .icon = icon,
-                       .iconSize = 92};
-    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
-    shape(b).at({0.5f, 0}, {x, 250}, {450, 220}).pivot({0.5f, 0});
-    return b;
-}
-
 GameObject& moveButton(Context& c, GameObject& parent, const char* name, const char* label,
                        const char* icon, float x) {
     w::ButtonLook look{.fill = style::kSoft,
@@ -219,6 +207,18 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
 }
 
 } // namespace
+
+GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
+                         const char* icon, engine::Color fill, float x) {
+    w::ButtonLook look{.fill = fill,
+                       .label = {76, style::kWhite, true},
+                       .radius = 64,
+                       .icon = icon,
+                       .iconSize = 92};
+    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
+    shape(b).at({0.5f, 0}, {x, 250}, {450, 220}).pivot({0.5f, 0});
+    return b;
+}
 
 GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {
     GameObject& panel = engine::ui::createUiObject(c.engine, "QuestionPanel", gamePanel);

@@ -22,6 +22,8 @@ void playClick(engine::Engine& e, const engine::audio::ClipPtr& click) {
     }
 }
 
+} // namespace
+
 engine::ui::Button& makeButton(engine::Engine& e, GameObject& object,
                                const engine::audio::ClipPtr& click) {
     auto& button = object.addComponent<engine::ui::Button>();
@@ -32,8 +34,6 @@ engine::ui::Button& makeButton(engine::Engine& e, GameObject& object,
     button.addListener([engine, click] { playClick(*engine, click); });
     return button;
 }
-
-} // namespace
 
 GameObject& panel(engine::Engine& e, const std::string& name, GameObject& parent, Color color,
                   float radius) {

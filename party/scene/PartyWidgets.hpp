@@ -58,6 +58,10 @@ struct ButtonLook {
     bool centred = false;
 };
 
+// Makes `object` a button that presses in and plays `click` on the object tagged "Sound" before
+// the handlers added later run.
+engine::ui::Button& makeButton(engine::Engine& e, GameObject& object,
+                               const engine::audio::ClipPtr& click);
 // A rounded button with a localised label (and an icon). Each click plays `click` on the
 // object tagged "Sound" before the handlers added later run.
 GameObject& labelledButton(engine::Engine& e, const std::string& name, GameObject& parent,

@@ -1,0 +1,199 @@
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "party/GroupRound.hpp"
+#include "party/GroupRoundPlay.hpp"
+#include "party/GroupSummaryRow.hpp"
+#include "party/scene/PartyGlyphs.hpp"
+#include "party/scene/PartySceneParts.hpp"
+#include "party/scene/PartyStyle.hpp"
+#include "party/scene/PartyWidgets.hpp"
+#include "shell/ShareScript.hpp"
+
+namespace party::scene {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::shape;
+using engine::ui::TextAlignment;
+namespace w = widgets;
+
+constexpr float kInner = 936;
+constexpr float kRowHeight = 60;
+
+GameObject& placed(GameObject& o, float fromTop, engine::Vec2 size, float x = 0) {
+    shape(o).at({0.5f, 1}, {x, -fromTop}, size).pivot({0.5f, 1});
+    return o;
+}
+
+GameObject& label(Context& c, const std::string& name, GameObject& parent, const char* text,
+                  float fromTop, const w::TextStyle& look, engine::Vec2 size = {kInner, 60}) {
+    return placed(w::localisedText(c.engine, name, parent, c.text(text), look).gameObject(),
+                  fromTop, size);
+}
+
+GameObject& value(Context& c, const std::string& name, GameObject& parent, float fromTop,
+                  engine::Vec2 size, const w::TextStyle& look, float x = 0) {
+    return placed(w::text(c.engine, name, parent, "", look).gameObject(), fromTop, size, x);
+}
+
+GameObject& bar(Context& c, const std::string& name, GameObject& parent, float fromTop,
+                engine::Color fill, float height) {
+    GameObject& holder = engine::ui::createUiObject(c.engine, name + "Holder", parent);
+    placed(holder, fromTop, {kInner, height});
+    GameObject& filled = w::progressBar(c.engine, name, holder, style::kSoft, fill, height);
+    engine::ui::stretch(*holder.findChild(name));
+    return filled;
+}
+
+// A figure with its words beside it, meeting at the middle: "2/3 | said yes".
+GameObject& figure(Context& c, const std::string& name, GameObject& parent, float fromTop,
+                   float size, engine::Color colour) {
+    constexpr float kGap = 28;
+    GameObject& number =
+        value(c, name, parent, fromTop, {kInner / 2 - kGap, size * 1.15f},
+              {size, colour, true, TextAlignment::MiddleRight}, -kInner / 4 - kGap / 2);
+    engine::ui::Text& words =
+        w::localisedText(c.engine, name + "Words", parent, c.text("peopleSaidYes"),
+                         {56, style::kInk, true, TextAlignment::MiddleLeft});
+    placed(words.gameObject(), fromTop, {kInner / 2 - kGap, size * 1.15f}, kInner / 4 + kGap / 2);
+    return number;
+}
+
+GameObject& footButton(Context& c, const std::string& name, GameObject& parent, const char* text,
+                       bool main, const char* icon = "") {
+    w::ButtonLook look{
+        .fill = main ? style::kAccent : style::kSoft,
+        .label = {main ? 56.0f : 48.0f, main ? style::kAccentInk : style::kSoftInk, true},
+        .radius = main ? 80.0f : 65.0f,
+        .icon = icon,
+        .iconTint = main ? style::kAccentInk : style::kSoftInk,
+        .iconSize = 64,
+        .iconAfter = true};
+    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(text), look, c.click);
+    if (main) {
+        shape(b).anchor({1, 0}).pivot({1, 0}).size(540, 160).position(-44, 50);
+    } else {
+        shape(b).anchor({0, 0}).pivot({0, 0}).size(370, 140).position(44, 60);
+    }
+    return b;
+}
+
+GameObject& summaryRow(Context& c, GameObject& list, std::size_t index) {
+    GameObject& row =
+        engine::ui::createUiObject(c.engine, "GroupRow" + std::to_string(index), list);
+    auto& parts = row.addComponent<GroupSummaryRow>();
+    engine::ui::Text& name = w::text(c.engine, "GroupRowName", row, "",
+                                     {42, style::kInk, true, TextAlignment::MiddleLeft});
+    shape(name.gameObject()).at({0, 0.5f}, {0, 0}, {300, kRowHeight}).pivot({0, 0.5f});
+    parts.nombre = name.gameObject();
+    GameObject& holder = engine::ui::createUiObject(c.engine, "GroupRowBarHolder", row);
+    shape(holder).at({0, 0.5f}, {320, 0}, {300, 30}).pivot({0, 0.5f});
+    parts.barra = w::progressBar(c.engine, "GroupRowBar", holder, style::kSoft, style::kRare, 30);
+    engine::ui::stretch(*holder.findChild("GroupRowBar"));
+    engine::ui::Text& rate = w::text(c.engine, "GroupRowRate", row, "",
+                                     {42, style::kRare, true, TextAlignment::MiddleRight});
+    shape(rate.gameObject()).at({1, 0.5f}, {0, 0}, {240, kRowHeight}).pivot({1, 0.5f});
+    parts.porcentaje = rate.gameObject();
+    return row;
+}
+
+// The band at the top of the summary: a trophy, the summary's title and the category.
+void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
+    GameObject& band = w::panel(c.engine, "GroupSummaryBand", sheet, style::kSoftInk, 44);
+    shape(band).at({0.5f, 1}, {0, -24}, {960, 220}).pivot({0.5f, 1});
+    round.marcoResumen = band;
+    GameObject& trophy = w::picture(c.engine, "GroupSummaryTrophy", band, "trophy");
+    shape(trophy).at({0, 0.5f}, {36, 0}, {150, 150}).pivot({0, 0.5f});
+    engine::ui::Text& title =
+        w::localisedText(c.engine, "GroupSummaryTitle", band, c.text("groupSummaryTitle"),
+                         {64, style::kWhite, true, TextAlignment::MiddleLeft});
+    title.outline = style::kShade;
+    shape(title.gameObject()).at({0, 1}, {216, -26}, {710, 96}).pivot({0, 1});
+    engine::ui::Text& category =
+        w::localisedText(c.engine, "GroupSummaryCategory", band, {},
+                         {48, style::kWhite, false, TextAlignment::MiddleLeft});
+    shape(category.gameObject()).at({0, 0}, {216, 26}, {710, 76}).pivot({0, 0});
+    round.tituloResumen = category.gameObject();
+}
+
+} // namespace
+
+void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
+    GameObject& view = engine::ui::createUiObject(c.engine, "GroupResult", card);
+    engine::ui::stretch(view);
+    round.vistaResultado = view;
+    round.preguntaResultado =
+        value(c, "GroupResultQuestion", view, 40, {kInner, 190}, {46, style::kMuted, true});
+    w::TextStyle section{38, style::kSoftInk, true, TextAlignment::MiddleLeft};
+    label(c, "GroupSection", view, "groupTheGroup", 250, section);
+    round.cifraGrupo = figure(c, "GroupFigure", view, 300, 150, style::kInk);
+    round.barraGrupo = bar(c, "GroupBar", view, 490, style::kYes, 56);
+    round.nombresSi = value(c, "GroupNamesYes", view, 566, {kInner, 110},
+                            {42, style::kInk, false, TextAlignment::UpperLeft});
+    label(c, "GameSection", view, "groupTheGame", 712, section);
+    round.cifraJuego = figure(c, "GameFigure", view, 760, 110, style::kRare);
+    round.barraJuego = bar(c, "GameBar", view, 905, c.content.scene.majorityBar, 40);
+    GameObject& badge = w::panel(c.engine, "GroupMajorityBadge", view, style::kMatch, 55);
+    placed(badge, 990, {kInner, 150});
+    GameObject& icon = w::picture(c.engine, "GroupMajorityIcon", badge, "match");
+    shape(icon).at({0, 0.5f}, {30, 0}, {86, 86}).pivot({0, 0.5f});
+    engine::ui::Text& majority =
+        w::text(c.engine, "GroupMajority", badge, "", {44, style::kWhite, true});
+    shape(majority.gameObject()).stretch({136, 10, 40, 10});
+    round.mayoria = majority.gameObject();
+    GameObject& end = footButton(c, "GroupEndButton", view, "groupEnd", false);
+    w::onClick(end, round, &GroupRoundPlay::Termina);
+    GameObject& next = footButton(c, "GroupNextButton", view, "next", true, "next");
+    w::onClick(next, round, &GroupRoundPlay::Siguiente);
+    round.botonSiguiente = next;
+}
+
+void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
+    GameObject& view = engine::ui::createUiObject(c.engine, "GroupSummary", card);
+    engine::ui::stretch(view);
+    round.vistaResumen = view;
+    // The part of the summary that makes the shared picture: all but the buttons.
+    GameObject& sheet =
+        w::panel(c.engine, "GroupSummarySheet", view, style::kCard, style::kCardRadius);
+    engine::ui::stretch(sheet, {0, 0, 0, 200});
+    summaryBand(c, sheet, round);
+    label(c, "GroupDivisiveLabel", sheet, "groupMostDivisive", 262, {40, style::kSoftInk, true});
+    round.preguntaDivisiva =
+        value(c, "GroupDivisiveQuestion", sheet, 318, {kInner, 140}, {48, style::kInk, true});
+    round.repartoDivisivo =
+        value(c, "GroupDivisiveSplit", sheet, 464, {kInner, 60}, {44, style::kRare, true});
+    GameObject& rule = w::panel(c.engine, "GroupSummaryRule", sheet, style::kSoft, 4);
+    placed(rule, 540, {kInner, 8});
+    label(c, "GroupRatesLabel", sheet, "groupMatchRates", 560, {40, style::kSoftInk, true});
+    GameObject& list = engine::ui::createUiObject(c.engine, "GroupRows", sheet);
+    placed(list, 624, {kInner - 40, GroupRound::kMaxPlayers * kRowHeight});
+    auto& grid = list.addComponent<engine::ui::GridLayoutGroup>();
+    grid.cellSize = {kInner - 40, kRowHeight};
+    grid.spacing = {0, 0};
+    grid.columns = 1;
+    grid.childAlignment = engine::ui::GridLayoutGroup::Alignment::UpperCenter;
+    for (std::size_t i = 0; i < GroupRound::kMaxPlayers; ++i) {
+        round.filasResumen.emplace_back(summaryRow(c, list, i));
+    }
+    // The game's name at the foot of the picture, which travels without the screen around it.
+    GameObject& logo = w::picture(c.engine, "GroupSummaryLogo", sheet, "menu_think");
+    shape(logo).at({0.5f, 0}, {-250, 20}, {76, 76}).pivot({0.5f, 0});
+    engine::ui::Text& game = w::localisedText(c.engine, "GroupSummaryGame", sheet,
+                                              c.text("gameTitle"), {46, style::kRare, true});
+    shape(game.gameObject()).at({0.5f, 0}, {50, 20}, {520, 76}).pivot({0.5f, 0});
+    round.compartir = sheet;
+    addSharer(c, sheet, c.text("groupShareMessage"));
+
+    GameObject& share =
+        w::roundButton(c.engine, "GroupShareButton", view, style::kSoft, 160, c.click);
+    w::shareGlyph(c.engine, "GroupShareIcon", share, 84, style::kSoftInk);
+    shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 40);
+    w::onClick(share, round, &GroupRoundPlay::Compartir);
+    GameObject& again = footButton(c, "GroupAnotherButton", view, "groupAnotherCategory", true);
+    shape(again).position(-44, 40);
+    w::onClick(again, round, &GroupRoundPlay::OtraCategoria);
+}
+
+} // namespace party::scene

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupCategoryCard.hpp"
+#include "party/GroupNamesPanel.hpp"
 #include "party/GroupPlayers.hpp"
 #include "party/GroupRoundPlay.hpp"
 #include "party/GroupScreens.hpp"
@@ -29,14 +30,13 @@ ControlaJuego* GroupCategoryPick::game() const {
 
 void GroupCategoryPick::onEnable() {
     groupscreens::holdMenuBackKey(game());
-    if (ControlaJuego* g = game()) {
-        parts::setShown(g->objetoJuegoInicio, false);
-    }
     parts::setShown(avisoBloqueada, false);
     fill();
 }
 
 void GroupCategoryPick::update() {
+    // The names screen gives the menu its back key again as it leaves for this one.
+    groupscreens::holdMenuBackKey(game());
     if (groupscreens::takeBack(engine())) {
         PulsaAtras();
     }
@@ -148,7 +148,10 @@ void GroupCategoryPick::PulsaAtras() {
             source->playOneShot(g->audioAtrasEscape);
         }
     }
-    if (engine::GameObject* names = groupscreens::find(engine(), groupscreens::kNamesPanel)) {
+    engine::GameObject* names = groupscreens::find(engine(), groupscreens::kNamesPanel);
+    if (auto* panel = names ? names->getComponent<GroupNamesPanel>() : nullptr) {
+        panel->Abre();
+    } else if (names) {
         names->setActive(true);
     } else {
         groupscreens::openMenu(g);

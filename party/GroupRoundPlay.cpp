@@ -81,6 +81,7 @@ const std::string& GroupRoundPlay::word(const Localised& text) const {
 }
 
 void GroupRoundPlay::update() {
+    groupscreens::holdMenuBackKey(game());
     if (groupscreens::takeBack(engine())) {
         PulsaAtras();
     }
@@ -245,7 +246,7 @@ void GroupRoundPlay::showResult() {
     }
     const std::size_t players = names_.size();
     const GroupRound::Split split = round_.split(round_.questions() - 1);
-    const bool showNames = engine().prefs().getInt(groupscreens::kShowNamesKey, 1) != 0;
+    const bool showNames = engine().prefs().getInt(groupscreens::kShowNamesKey, 0) == 1;
     setText(preguntaResultado, questionText(next_));
     setText(cifraGrupo, std::to_string(split.yes) + "/" + std::to_string(players));
     setFill(barraGrupo, share(split.yes, static_cast<int>(players)));

@@ -20,7 +20,8 @@ namespace groupscreens {
 inline constexpr const char* kNamesPanel = "PanelGrupoNombres";
 inline constexpr const char* kCategoriesPanel = "PanelGrupoCategorias";
 inline constexpr const char* kRoundPanel = "PanelGrupoRonda";
-// Whether the result shows who said Yes (absent: shown).
+// 1: the result shows who said Yes; otherwise (absent included) only how many, as the names
+// screen tells the group.
 inline constexpr const char* kShowNamesKey = "GRUPO_MOSTRAR_NOMBRES";
 
 // The object of that name, shown or hidden, among every root's tree.

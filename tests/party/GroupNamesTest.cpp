@@ -7,6 +7,7 @@
 #include "party/GroupNameRules.hpp"
 #include "party/GroupNamesPanel.hpp"
 #include "party/GroupPlayers.hpp"
+#include "party/GroupScreens.hpp"
 #include "party/scene/PartyScene.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -123,6 +124,9 @@ TEST_F(GroupNamesScreen, StartsOnlyWithTwoDistinctNamesAndKeepsThemAcrossARestar
     type(2, "Carla");
     EXPECT_TRUE(startEnabled());
     EXPECT_FALSE(panel->filas[2].marcaRepetido->activeSelf());
+    // This scene's category pick taken away, Start has nowhere to hand over to.
+    t->destroy(*party::groupscreens::find(t.engine(), GroupNamesPanel::kNextPanel));
+    t.step();
     panel->Empieza();
     EXPECT_TRUE(t.logHas("group round: 3 players"));
     t.advance(1);
@@ -141,9 +145,8 @@ TEST_F(GroupNamesScreen, StartsOnlyWithTwoDistinctNamesAndKeepsThemAcrossARestar
 
 TEST_F(GroupNamesScreen, StartHandsOverToTheCategoryPick) {
     start();
-    engine::GameObject& next =
-        engine::ui::createUiObject(t.engine(), GroupNamesPanel::kNextPanel, *t->find("Canvas"));
-    next.setActive(false);
+    engine::GameObject& next = *party::groupscreens::find(t.engine(), GroupNamesPanel::kNextPanel);
+    ASSERT_FALSE(next.activeSelf());
     type(0, "Ana");
     type(1, "Ben");
     panel->Empieza();

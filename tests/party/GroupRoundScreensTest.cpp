@@ -41,6 +41,7 @@ protected:
         t->prefs().setInt("IDIOMA", 1);
         t->prefs().setInt("POLITIC NEW", 1);
         party::GroupPlayers::save(t->prefs(), {"Ana", "Ben", "Chen"});
+        t->prefs().setInt(screens::kShowNamesKey, 1);
         engine::ui::installUi(t.engine());
         t->registerScene("party", party::buildPartyScene);
         t->loadScene("party");
@@ -166,7 +167,7 @@ TEST_F(GroupScreens, ThreePlayersFiveQuestionsThroughTheScreensAndTheSoloKeysSta
 
 TEST_F(GroupScreens, TheGameFigureIsTheSoloRoundsAndHiddenNamesKeepWhoSaidWhat) {
     t->prefs().setInt("CAT_GENERAL_PREGUNTA:0_VALOR SI", 64);
-    t->prefs().setInt(screens::kShowNamesKey, 0);
+    t->prefs().remove(screens::kShowNamesKey);
     openPick();
     click("GroupCategory");
     answer({1, 1, 0});
@@ -235,16 +236,19 @@ TEST_F(GroupScreens, BackLeadsToTheNamesWhenThereAreSomeElseToTheMenu) {
     pressBack();
     t.advance(1);
     EXPECT_FALSE(panel(screens::kCategoriesPanel).activeSelf());
+    EXPECT_TRUE(panel(screens::kNamesPanel).activeInHierarchy());
+    EXPECT_FALSE(t->find("ExitConfirm(Clone)"));
+
+    // A scene without the names screen goes back to the menu, with its back key.
+    t->destroy(panel(screens::kNamesPanel));
+    t.step();
+    openPick();
+    click("GroupPickBack");
+    t.advance(1);
+    EXPECT_FALSE(panel(screens::kCategoriesPanel).activeSelf());
     EXPECT_TRUE(game().objetoJuegoInicio->activeSelf());
     EXPECT_TRUE(game().objetoAtrasJuegoActivo->activeSelf());
     EXPECT_FALSE(t->find("ExitConfirm(Clone)"));
-
-    engine::GameObject& names = t->createObject(screens::kNamesPanel, t->find("Canvas"));
-    names.setActive(false);
-    openPick();
-    click("GroupPickBack");
-    EXPECT_TRUE(names.activeSelf());
-    EXPECT_FALSE(panel(screens::kCategoriesPanel).activeSelf());
 }
 
 TEST_F(GroupScreens, ALockedCategorySaysWhereItIsUnlockedAndStaysLocked) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/ClipStream.hpp"
 
+#include <SDL_thread.h>
 #include <algorithm>
 #include <chrono>
 
@@ -68,6 +69,9 @@ void StreamFeeder::run() {
         lock.lock();
         wake_.wait_for(lock, kPeriod, [this] { return stopping_ || added_; });
     }
+    lock.unlock();
+    // The converters may have left SDL's per-thread error text behind.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine::audio

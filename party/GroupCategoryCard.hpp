@@ -12,6 +12,7 @@ public:
     engine::Ref<engine::GameObject> icono;
     // "passed/count" of the group's own progress.
     engine::Ref<engine::GameObject> contador;
+    // The fill of the progress bar, inside its track.
     engine::Ref<engine::GameObject> barra;
     engine::Ref<engine::GameObject> candado;
 };

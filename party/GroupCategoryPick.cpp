@@ -96,7 +96,9 @@ void GroupCategoryPick::fillCard(engine::GameObject& card, std::size_t index) {
     parts::setText(parts->contador, std::to_string(passed) + "/" + std::to_string(count));
     parts::setFill(parts->barra, count > 0 ? static_cast<float>(passed) / count : 0.0f);
     parts::setShown(parts->contador, open);
-    parts::setShown(parts->barra, open);
+    if (engine::GameObject* bar = parts->barra.get(); bar && bar->parent()) {
+        bar->parent()->setActive(open); // the bar's track with its fill
+    }
     parts::setShown(parts->candado, !open);
     if (auto* button = card.getComponent<engine::ui::Button>()) {
         engine::Ref<GroupCategoryPick> self(*this);

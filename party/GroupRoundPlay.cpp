@@ -22,6 +22,7 @@ namespace party {
 namespace {
 
 constexpr double kSpeechDelay = 1.0;
+constexpr int kChinese = 4;
 
 using parts::setFill;
 using parts::setShown;
@@ -224,9 +225,11 @@ void GroupRoundPlay::Continua() {
 // --- the result
 
 std::string GroupRoundPlay::namesOf(const std::vector<std::size_t>& players) const {
-    std::string joined;
-    for (std::size_t player : players) {
-        joined += (joined.empty() ? "" : ", ") + names_[player];
+    // Chinese lists with the enumeration comma, straight after the full-width colon.
+    const bool chinese = language() == kChinese;
+    std::string joined = chinese ? "" : " ";
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        joined += (i == 0 ? "" : chinese ? "、" : ", ") + names_[players[i]];
     }
     return joined;
 }
@@ -255,14 +258,14 @@ void GroupRoundPlay::showResult() {
     } else if (split.yes == 0) {
         setText(nombresSi, word(textos.nadieSi));
     } else {
-        setText(nombresSi, word(textos.dijeronSi) + " " + namesOf(split.saidYes));
+        setText(nombresSi, word(textos.dijeronSi) + namesOf(split.saidYes));
     }
     if (!split.majority) {
         setText(mayoria, word(textos.empate));
     } else if (split.withMajority.size() == players) {
         setText(mayoria, word(textos.todosIgual));
     } else if (showNames) {
-        setText(mayoria, word(textos.conMayoria) + " " + namesOf(split.withMajority));
+        setText(mayoria, word(textos.conMayoria) + namesOf(split.withMajority));
     } else {
         setText(mayoria, word(*split.majority ? textos.mayoriaSi : textos.mayoriaNo));
     }

@@ -33,7 +33,11 @@ void buildHeader(Context& c, GameObject& screen, GroupCategoryPick& pick) {
     engine::ui::Text& title =
         w::localisedText(c.engine, "GroupPickTitle", header, c.text("groupPickTitle"),
                          {style::kTitleSize, style::kWhite, true});
-    shape(title.gameObject()).at({0.5f, 1}, {0, -60}, {700, 132}).pivot({0.5f, 1});
+    shape(title.gameObject())
+        .anchors({0, 1}, {1, 1})
+        .pivot({0.5f, 1})
+        .size(-400, 132)
+        .position(30, -60);
     engine::ui::Text& hint =
         w::localisedText(c.engine, "GroupPickHint", header, c.text("groupPickHint"),
                          {style::kBodySize, style::kLavender});

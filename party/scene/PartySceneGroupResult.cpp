@@ -179,10 +179,11 @@ void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
     }
     // The game's name at the foot of the picture, which travels without the screen around it.
     GameObject& logo = w::picture(c.engine, "GroupSummaryLogo", sheet, "menu_think");
-    shape(logo).at({0.5f, 0}, {-250, 20}, {76, 76}).pivot({0.5f, 0});
-    engine::ui::Text& game = w::localisedText(c.engine, "GroupSummaryGame", sheet,
-                                              c.text("gameTitle"), {46, style::kRare, true});
-    shape(game.gameObject()).at({0.5f, 0}, {50, 20}, {520, 76}).pivot({0.5f, 0});
+    shape(logo).at({0.5f, 0}, {-210, 20}, {76, 76}).pivot({0.5f, 0});
+    engine::ui::Text& game =
+        w::localisedText(c.engine, "GroupSummaryGame", sheet, c.text("gameTitle"),
+                         {46, style::kRare, true, TextAlignment::MiddleLeft});
+    shape(game.gameObject()).at({0.5f, 0}, {-150, 20}, {560, 76}).pivot({0, 0});
     round.compartir = sheet;
     addSharer(c, sheet, c.text("groupShareMessage"));
 

@@ -178,6 +178,15 @@ TEST_F(GroupScreens, TheGameFigureIsTheSoloRoundsAndHiddenNamesKeepWhoSaidWhat) 
     EXPECT_FALSE(t->prefs().has("GRUPO_CAT_GENERAL_PREGUNTA:0_VALOR SI"));
 }
 
+TEST_F(GroupScreens, ChineseListsTheNamesWithItsOwnComma) {
+    t->prefs().setInt("IDIOMA", 4);
+    openPick();
+    click("GroupCategory");
+    answer({1, 1, 0});
+    EXPECT_EQ(textOf(round().nombresSi), "说有过的：Ana、Ben");
+    EXPECT_EQ(textOf(round().mayoria), "和多数人一致：Ana、Ben");
+}
+
 TEST_F(GroupScreens, TheGroupsProgressResumesAndAFinishedCategoryStartsAgain) {
     openPick();
     click("GroupCategory");

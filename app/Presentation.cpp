@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "engine/world/Camera.hpp"
 #include "engine/world/WorldDrawing.hpp"
 #include "engine/world/WorldInput.hpp"
 
@@ -119,6 +120,12 @@ bool Presentation::loadPicture(const std::string& spriteName, const std::filesys
 void Presentation::renderNow() {
     list_.clear();
     engine::world::WorldDrawing::collect(engine_, list_);
+    // High contrast measures the canvas against the world's background where it draws nothing.
+    engine::ui::Readability readability = ui_->readability();
+    const auto* camera = engine::world::Camera::main(engine_);
+    readability.base =
+        camera && camera->clearBackground ? camera->backgroundColor : engine::Color::black();
+    ui_->setReadability(readability);
     ui_->collect(list_);
     renderer_->render(list_, kLetterbox);
 }

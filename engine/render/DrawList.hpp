@@ -77,6 +77,8 @@ public:
     bool empty() const { return commands_.empty(); }
     std::size_t size() const { return commands_.size(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // For a pass that recolours what it has already added.
+    DrawCommand& at(std::size_t index) { return commands_.at(index); }
 
     // Stable: commands of one layer keep their order.
     void sortByLayer() {

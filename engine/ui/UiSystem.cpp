@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasWalker.hpp"
+#include "engine/ui/ContrastPass.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -94,14 +96,31 @@ void UiSystem::processPointer(const input::Input& input) {
 }
 
 void UiSystem::collect(render::DrawList& list) {
-    collectWithin(list, nullptr);
+    collectWithin(list, nullptr, nullptr);
 }
 
 void UiSystem::collect(render::DrawList& list, const GameObject& subtree) {
-    collectWithin(list, &subtree);
+    collectWithin(list, &subtree, nullptr);
 }
 
-void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree) {
+void UiSystem::collect(render::DrawList& list, std::vector<const GameObject*>& owners) {
+    owners.assign(list.size(), nullptr);
+    collectWithin(list, nullptr, &owners);
+}
+
+void UiSystem::setReadability(const Readability& readability) {
+    readability_ = readability;
+    const float scale = readability.textScale;
+    readability_.textScale = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
+}
+
+void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
+                             std::vector<const GameObject*>* owners) {
+    std::optional<ContrastPass> contrast;
+    if (readability_.highContrast) {
+        contrast.emplace(list, readability_.base);
+    }
+    const float textScale = readability_.textScale;
     CanvasWalker(engine_).walk([&](const UiNode& node) {
         if (!node.drawsGraphic || !node.graphic || (subtree && !within(node.object, subtree))) {
             return;
@@ -119,14 +138,31 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree) 
             const float scale = std::min(node.placement.scale.x, node.placement.scale.y);
             if (auto* image = std::get_if<render::ImageDraw>(&command.what)) {
                 image->cornerRadius *= scale;
-            } else if (auto* text = std::get_if<render::TextDraw>(&command.what);
-                       text && scale != 1) {
-                // In steps, so that an animation does not render its text at every size.
-                const float stepped = std::max(std::round(scale * 32) / 32, 1.0f / 32);
-                text->fontSize *= stepped;
-                text->minSize *= stepped;
+            } else if (auto* text = std::get_if<render::TextDraw>(&command.what)) {
+                if (scale != 1) {
+                    // In steps, so that an animation does not render its text at every size.
+                    const float stepped = std::max(std::round(scale * 32) / 32, 1.0f / 32);
+                    text->fontSize *= stepped;
+                    text->minSize *= stepped;
+                }
+                if (textScale != 1) {
+                    // Larger where its box has room, never smaller than it was made.
+                    if (!text->bestFit) {
+                        text->bestFit = true;
+                        text->minSize = text->fontSize;
+                    }
+                    text->fontSize *= textScale;
+                }
             }
-            list.add(std::move(command));
+            if (contrast) {
+                const auto* button = node.object.getComponent<Button>();
+                contrast->add(std::move(command), button && button->enabled());
+            } else {
+                list.add(std::move(command));
+            }
+            if (owners) {
+                owners->resize(list.size(), &node.object);
+            }
         }
     });
 }

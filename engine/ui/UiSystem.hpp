@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
+#include "engine/ui/Readability.hpp"
 #include "engine/ui/TextFocus.hpp"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     // Only `subtree` and what lies under it, as the full canvas would draw it: a picture of one
     // object without whatever else is drawn over it.
     void collect(render::DrawList& list, const GameObject& subtree);
+    // As collect(list), also naming the object each command was drawn for, one per command.
+    void collect(render::DrawList& list, std::vector<const GameObject*>& owners);
 
     // The object of the topmost graphic that takes hits at this point (canvas units, y down):
     // later siblings over earlier, children over parents, higher sorting orders over lower.
@@ -43,12 +46,17 @@ public:
     // Where the object is drawn (canvas units, y down); nothing when inactive or on no canvas.
     std::optional<render::RectF> screenRect(const GameObject& object);
 
+    // Larger text and high contrast for everything collected from now on.
+    void setReadability(const Readability& readability);
+    const Readability& readability() const { return readability_; }
+
 private:
     struct GridAt {
         Ref<GameObject> object;
         Ref<GridLayoutGroup> grid;
     };
-    void collectWithin(render::DrawList& list, const GameObject* subtree);
+    void collectWithin(render::DrawList& list, const GameObject* subtree,
+                       std::vector<const GameObject*>* owners);
     GameObject* hitTestLaidOut(Vec2 canvasPoint) const;
     // Walks the canvas, laying the grids out on the way, and keeps what it found.
     void findLayoutParts();
@@ -59,6 +67,7 @@ private:
     std::vector<GridAt> grids_;
     std::vector<Ref<ScrollRect>> scrolls_;
     std::optional<std::uint64_t> partsFoundAt_;
+    Readability readability_;
 };
 
 } // namespace engine::ui

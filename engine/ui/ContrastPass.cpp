@@ -1,0 +1,130 @@
+#include "engine/ui/ContrastPass.hpp"
+
+#include "engine/math/Contrast.hpp"
+
+#include <variant>
+#include <vector>
+
+namespace engine::ui {
+
+namespace {
+
+using engine::contrast::ratio;
+
+// A plain surface that covers its whole rectangle: what a text or a control is drawn on.
+const render::ImageDraw* surfaceOf(const render::DrawCommand& command, Vec2 point) {
+    const auto* image = std::get_if<render::ImageDraw>(&command.what);
+    if (!image || !image->sprite.empty() || image->color.a <= 0.01f ||
+        (image->fillMethod != render::FillMethod::None && image->fillAmount < 1) ||
+        !command.rect.contains(point) || (command.clip && !command.clip->contains(point))) {
+        return nullptr;
+    }
+    return image;
+}
+
+Color opaque(Color c) {
+    return c.withAlpha(1);
+}
+
+} // namespace
+
+Color ContrastPass::backdropAt(Vec2 point, std::size_t end, std::optional<std::size_t>* top) const {
+    const auto& commands = list_.commands();
+    std::vector<Color> layers; // topmost first
+    for (std::size_t i = std::min(end, commands.size()); i-- > first_;) {
+        const render::ImageDraw* surface = surfaceOf(commands[i], point);
+        if (!surface) {
+            continue;
+        }
+        if (top && layers.empty()) {
+            *top = i;
+        }
+        layers.push_back(surface->color);
+        if (surface->color.a >= 0.999f) {
+            break;
+        }
+    }
+    Color colour = opaque(base_);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        colour = contrast::over(*it, colour);
+    }
+    return colour;
+}
+
+Color ContrastPass::inkFor(Vec2 point) {
+    std::optional<std::size_t> top;
+    const Color behind = backdropAt(point, list_.size(), &top);
+    const Color ink = contrast::bestInk(behind);
+    if (ratio(ink, behind) >= kWanted || !top) {
+        return ink;
+    }
+    // Neither black nor white reads on a middle tone: take the surface the shorter way to one
+    // that does, keeping its hue.
+    const Color darker = contrast::towards(behind, Color::black(), Color::white(), kWanted);
+    const Color lighter = contrast::towards(behind, Color::white(), Color::black(), kWanted);
+    const auto distance = [&](Color c) {
+        return std::abs(c.r - behind.r) + std::abs(c.g - behind.g) + std::abs(c.b - behind.b);
+    };
+    const bool darken = distance(darker) <= distance(lighter);
+    std::get<render::ImageDraw>(list_.at(*top).what).color = darken ? darker : lighter;
+    return darken ? Color::white() : Color::black();
+}
+
+void ContrastPass::fitText(render::DrawCommand& command) {
+    auto& text = std::get<render::TextDraw>(command.what);
+    const Color ink = opaque(text.color);
+    // An outline that stands out from the letters carries them over anything.
+    if (text.outline.a >= 0.9f && ratio(ink, opaque(text.outline)) >= kWanted) {
+        return;
+    }
+    const Vec2 centre = command.rect.centre();
+    if (ratio(ink, backdropAt(centre, list_.size())) >= kWanted) {
+        return;
+    }
+    const Color chosen = inkFor(centre);
+    text.color = chosen.withAlpha(text.color.a);
+    if (text.outline.a > 0) {
+        const Color other = chosen == Color::white() ? Color::black() : Color::white();
+        text.outline = other.withAlpha(text.outline.a);
+    }
+}
+
+void ContrastPass::ringControl(const render::DrawCommand& command) {
+    const auto* image = std::get_if<render::ImageDraw>(&command.what);
+    if (!image || (image->sprite.empty() && image->color.a < 0.05f)) {
+        return; // texts read for themselves; invisible hit areas have no edge to see
+    }
+    const Vec2 centre = command.rect.centre();
+    const Color behind = backdropAt(centre, list_.size());
+    if (image->sprite.empty() && ratio(contrast::over(image->color, behind), behind) >= kWanted) {
+        return;
+    }
+    render::DrawCommand ring = command;
+    ring.rect = {command.rect.x - kRingWidth, command.rect.y - kRingWidth,
+                 command.rect.w + 2 * kRingWidth, command.rect.h + 2 * kRingWidth};
+    render::ImageDraw edge;
+    edge.color = inkFor(centre);
+    edge.cornerRadius = image->cornerRadius > 0 ? image->cornerRadius + kRingWidth : 0;
+    ring.what = edge;
+    list_.add(std::move(ring));
+    // A see-through control keeps showing what it was drawn on, not the ring's colour.
+    if (!image->sprite.empty() || image->color.a < 0.999f) {
+        render::DrawCommand hole = command;
+        render::ImageDraw inside;
+        inside.color = backdropAt(centre, list_.size() - 1);
+        inside.cornerRadius = image->cornerRadius;
+        hole.what = inside;
+        list_.add(std::move(hole));
+    }
+}
+
+void ContrastPass::add(render::DrawCommand command, bool control) {
+    if (std::holds_alternative<render::TextDraw>(command.what)) {
+        fitText(command);
+    } else if (control) {
+        ringControl(command);
+    }
+    list_.add(std::move(command));
+}
+
+} // namespace engine::ui

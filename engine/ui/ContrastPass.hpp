@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Vec2.hpp"
+#include "engine/render/DrawList.hpp"
+
+#include <cstddef>
+#include <optional>
+
+namespace engine::ui {
+
+// The high-contrast look, applied to draw commands as the canvas adds them in draw order. It
+// knows nothing of what is drawn, only of the colours already under each command:
+// - a text that does not read at kStrongContrast on the colour behind it turns black or white,
+//   and where neither is enough the surface behind it darkens or lightens until one is;
+// - a control (a tap target) whose surface does not stand out that far from what it is drawn on
+//   gets a ring of black or white around it (a see-through one over what was under it).
+// Pictures are taken as see-through: what they are drawn on counts.
+class ContrastPass {
+public:
+    // Ring around a control, canvas units.
+    static constexpr float kRingWidth = 6;
+    // A little over the target, so that colours rounded to bytes still reach it.
+    static constexpr float kWanted = 7.2f;
+
+    ContrastPass(render::DrawList& list, Color base)
+        : list_(list), first_(list.size()), base_(base) {}
+
+    void add(render::DrawCommand command, bool control);
+
+    // The opaque colour under `point` from the plain surfaces added so far (commands before
+    // `end`), over the base colour; `top` gets the index of the topmost of them.
+    Color backdropAt(Vec2 point, std::size_t end, std::optional<std::size_t>* top = nullptr) const;
+
+private:
+    void fitText(render::DrawCommand& command);
+    void ringControl(const render::DrawCommand& command);
+    // The ink that reads on the backdrop at `point`, moving the surface there if it must.
+    Color inkFor(Vec2 point);
+
+    render::DrawList& list_;
+    std::size_t first_;
+    Color base_;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,132 @@
+// Larger text and high contrast as the canvas applies them to what it draws.
+#include "UiFixture.hpp"
+#include "engine/math/Contrast.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ContrastPass.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::contrast::ratio;
+using engine::render::DrawCommand;
+using engine::render::DrawList;
+using engine::render::ImageDraw;
+using engine::render::TextDraw;
+using engine::ui::Image;
+using engine::ui::Text;
+using uitest::GameObject;
+
+class Readability : public uitest::UiFixture {
+protected:
+    Text& label(GameObject& parent, const std::string& content, float size, bool fit) {
+        GameObject& o = engine::ui::createUiObject(engine(), content, parent);
+        auto& text = o.addComponent<Text>(content, size);
+        text.bestFit = fit;
+        text.minSize = 20;
+        text.color = Color::white();
+        return text;
+    }
+    void set(float scale, bool contrast) {
+        engine::ui::Readability r;
+        r.textScale = scale;
+        r.highContrast = contrast;
+        r.base = Color::hex(0x1D1147);
+        ui.setReadability(r);
+    }
+    static const TextDraw& textOf(const DrawList& list, std::size_t i) {
+        return std::get<TextDraw>(list.commands().at(i).what);
+    }
+    static const ImageDraw& imageOf(const DrawList& list, std::size_t i) {
+        return std::get<ImageDraw>(list.commands().at(i).what);
+    }
+};
+
+TEST_F(Readability, TextGrowsWhereItsBoxHasRoomAndNeverBelowItsOwnSize) {
+    GameObject& card = box("Card", {0, 0, 600, 200});
+    card.getComponent<Image>()->color = Color::clear();
+    label(card, "fitted", 40, true);
+    label(card, "fixed", 40, false);
+    struct Case {
+        float scale;
+        float size;
+        float smallest;
+    };
+    // Out-of-range scales are held to 1..2.
+    for (const Case c : {Case{1, 40, 20}, Case{1.5f, 60, 20}, Case{1.25f, 50, 20},
+                         Case{0.5f, 40, 20}, Case{9, 80, 20}}) {
+        set(c.scale, false);
+        const DrawList list = draw();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_FLOAT_EQ(textOf(list, 0).fontSize, c.size) << c.scale;
+        EXPECT_FLOAT_EQ(textOf(list, 0).minSize, c.smallest) << c.scale;
+        // A text made to keep its size may shrink back to it to fit, no further.
+        EXPECT_FLOAT_EQ(textOf(list, 1).fontSize, c.size) << c.scale;
+        EXPECT_EQ(textOf(list, 1).bestFit, c.size != 40) << c.scale;
+        EXPECT_FLOAT_EQ(textOf(list, 1).minSize, c.size != 40 ? 40 : 20) << c.scale;
+    }
+}
+
+TEST_F(Readability, TextsReachSevenToOneOnWhatIsBehindThem) {
+    struct Case {
+        const char* what;
+        Color surface;
+        Color ink;
+        bool keepsInk;
+    };
+    const Case cases[] = {
+        {"gold on night already reads", Color::hex(0x1D1147), Color::hex(0xFFC83D), true},
+        {"lavender on violet turns white", Color::hex(0x2B1B5A), Color::hex(0x9080C0), false},
+        {"white on a pale card turns dark", Color::hex(0xEEE9FB), Color::white(), false},
+        {"white on mid green: the green darkens", Color::hex(0x12843C), Color::white(), true},
+        {"white on see-through glass: it darkens", Color::white().withAlpha(0.28f), Color::white(),
+         true},
+    };
+    for (const Case& c : cases) {
+        GameObject& surface = box(c.what, {100, 100, 500, 200});
+        surface.getComponent<Image>()->color = c.surface;
+        label(surface, "Words", 40, true).color = c.ink;
+        set(1, true);
+        const DrawList list = draw();
+        ASSERT_EQ(list.size(), 2u) << c.what;
+        const Color behind = engine::contrast::over(imageOf(list, 0).color, Color::hex(0x1D1147));
+        EXPECT_GE(ratio(textOf(list, 1).color, behind), engine::contrast::kStrongContrast)
+            << c.what;
+        EXPECT_EQ(textOf(list, 1).color == c.ink, c.keepsInk) << c.what;
+        // Off, nothing changes colour.
+        set(1, false);
+        const DrawList plain = draw();
+        EXPECT_EQ(textOf(plain, 1).color, c.ink) << c.what;
+        EXPECT_EQ(imageOf(plain, 0).color, c.surface) << c.what;
+        engine().destroy(surface);
+        t.step();
+    }
+}
+
+TEST_F(Readability, ControlsThatDoNotStandOutGetARing) {
+    GameObject& glass = box("Glass", {100, 100, 300, 150});
+    glass.getComponent<Image>()->color = Color::white().withAlpha(0.18f);
+    glass.getComponent<Image>()->cornerRadius = 40;
+    glass.addComponent<engine::ui::Button>();
+    GameObject& gold = box("Gold", {100, 400, 300, 150});
+    gold.getComponent<Image>()->color = Color::hex(0xFFC83D);
+    gold.addComponent<engine::ui::Button>();
+    set(1, true);
+    const DrawList list = draw();
+    // The glass button gets a ring before it, filled with what it was drawn on so that it stays
+    // see-through; the gold one stands out on its own.
+    ASSERT_EQ(list.size(), 4u);
+    const DrawCommand& ring = list.commands()[0];
+    EXPECT_EQ(ring.rect.w, 300 + 2 * engine::ui::ContrastPass::kRingWidth);
+    EXPECT_EQ(std::get<ImageDraw>(ring.what).cornerRadius,
+              40 + engine::ui::ContrastPass::kRingWidth);
+    EXPECT_GE(ratio(std::get<ImageDraw>(ring.what).color, Color::hex(0x1D1147)),
+              engine::contrast::kStrongContrast);
+    EXPECT_EQ(imageOf(list, 1).color, Color::hex(0x1D1147));
+    EXPECT_EQ(list.commands()[1].rect, list.commands()[2].rect);
+    EXPECT_EQ(imageOf(list, 3).color, Color::hex(0xFFC83D));
+}
+
+} // namespace

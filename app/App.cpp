@@ -19,6 +19,7 @@
 #include "party/scene/PartyScene.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/LaunchInfo.hpp"
+#include "platform/ReadingSettings.hpp"
 #include "shell/SystemNotice.hpp"
 
 #include <iostream>
@@ -130,6 +131,7 @@ int runGame(engine::Engine& engine, const Options& options, std::optional<Driver
     } else {
         platformServices.emplace(engine, options);
         shell::SystemNotice::create(engine);
+        platform::reading::apply(engine);
     }
     if (!engine.scenes().find(scene)) {
         std::cerr << "partygame: no scene named " << scene << "\n";

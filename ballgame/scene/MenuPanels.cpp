@@ -17,9 +17,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "platform/ReadingSettings.hpp"
 #include "shell/MusicSetting.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupCopy.hpp"
+#include "shell/ReadingSwitch.hpp"
 
 #include <chrono>
 #include <set>
@@ -139,9 +141,14 @@ void buildSettings(MenuContext& c, GameObject& panel) {
     row(c, panel, 0, "🌐", "language", language);
     row(c, panel, 1, "🎵", "music", music);
     row(c, panel, 2, "🗣️", "voice", voice);
+    engine::ui::Text* size = nullptr;
+    engine::ui::Text* contrast = nullptr;
+    row(c, panel, 3, "🔠", "largerText", size);
+    row(c, panel, 4, "🌓", "highContrast", contrast);
     engine::Engine* e = &c.e;
-    engine::Ref<engine::ui::Text> lang(*language), mus(*music), voi(*voice);
-    c.refreshers.push_back([e, lang, mus, voi] {
+    engine::Ref<engine::ui::Text> lang(*language), mus(*music), voi(*voice), big(*size),
+        sharp(*contrast);
+    c.refreshers.push_back([e, lang, mus, voi, big, sharp] {
         SceneTexts t = SceneTexts::load(*e, "content/ballgame_menu");
         if (lang) {
             lang->text = t.label("languageName");
@@ -151,6 +158,13 @@ void buildSettings(MenuContext& c, GameObject& panel) {
         }
         if (voi) {
             voi->text = t.label(e->prefs().getInt(kVoiceKey, 0) == 1 ? "on" : "off");
+        }
+        if (big) {
+            const int step = platform::reading::textStep(e->prefs());
+            big->text = step == 0 ? t.label("off") : shell::ReadingSwitch::sizeLabel(step);
+        }
+        if (sharp) {
+            sharp->text = t.label(platform::reading::highContrast(e->prefs()) ? "on" : "off");
         }
     });
     c.refreshers.back()();
@@ -190,6 +204,14 @@ void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings)
     settings.filas[2] = [c] {
         engine::Prefs& prefs = c->e.prefs();
         prefs.setInt(kVoiceKey, prefs.getInt(kVoiceKey, 0) == 1 ? 0 : 1);
+        c->relabel();
+    };
+    settings.filas[3] = [c] {
+        platform::reading::nextTextStep(c->e);
+        c->relabel();
+    };
+    settings.filas[4] = [c] {
+        platform::reading::toggleContrast(c->e);
         c->relabel();
     };
 }

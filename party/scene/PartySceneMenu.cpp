@@ -63,7 +63,7 @@ void buildTitle(Context& c, GameObject& menu) {
     engine::ui::Text& name =
         w::localisedText(c.engine, "GameTitle", menu, c.text("gameTitle"), title);
     name.outline = style::kShade;
-    shape(name.gameObject()).at({0.5f, 1}, {0, -555}, {980, 150}).pivot({0.5f, 1});
+    shape(name.gameObject()).at({0.5f, 1}, {0, -555}, {980, 145}).pivot({0.5f, 1});
     engine::ui::Text& tagline =
         w::localisedText(c.engine, "Tagline", menu, c.text("tagline"), {46, style::kLavender});
     shape(tagline.gameObject()).at({0.5f, 1}, {0, -700}, {920, 80}).pivot({0.5f, 1});
@@ -137,7 +137,7 @@ GameObject& settingToggle(Context& c, GameObject& area, const std::string& name,
                        .icon = icon,
                        .iconSize = 64};
     GameObject& toggle = w::labelledButton(c.engine, name, area, c.text(label), look, c.click);
-    shape(toggle).at({0.5f, 1}, {x, -24}, {440, 110}).pivot({0.5f, 1});
+    shape(toggle).at({0.5f, 1}, {x, -20}, {440, 120}).pivot({0.5f, 1});
     // The label keeps clear of the icon at its left and of the light at its right.
     shape(*toggle.findChild(name + "Label")).stretch({124, 12, 80, 12});
     GameObject& light = w::disc(c.engine, name + "Light", toggle, style::kLightOn, 30);
@@ -184,7 +184,7 @@ void buildSettingsArea(Context& c, GameObject& menu) {
     shape(row).at({0.5f, 0}, {0, 30}, {980, 140}).pivot({0.5f, 0});
     auto& chooser = row.addComponent<idioma>();
     chooser.posicionY = c.content.scene.languageListY;
-    buildLanguageFlags(c, row, chooser, "LanguageButton_", 116, 7);
+    buildLanguageFlags(c, row, chooser, "LanguageButton_", 120, 7);
 }
 
 // The card game's own name, the one its menu shows, so that the game has one name everywhere.
@@ -215,7 +215,7 @@ void buildCardGameButton(Context& c, GameObject& menu) {
     GameObject& cards =
         w::labelledButton(c.engine, "CardGameButton", menu, cardGameName(c), look, c.click);
     // The two other games share one row.
-    shape(cards).at({0.5f, 1}, {-193, -1005}, {374, 110}).pivot({0.5f, 1});
+    shape(cards).at({0.5f, 1}, {-193, -1003}, {374, 120}).pivot({0.5f, 1});
     // The label keeps the middle; the card game's own picture sits at the left.
     shape(*cards.findChild("CardGameButtonLabel")).stretch({120, 12, 20, 12});
     GameObject& picture = w::cardPairGlyph(c.engine, "CardGameButtonIcon", cards, 100);
@@ -232,7 +232,7 @@ void buildBallGameButton(Context& c, GameObject& menu) {
                        .iconSize = 84};
     GameObject& balls =
         w::labelledButton(c.engine, "BallGameButton", menu, c.text("ballGame"), look, c.click);
-    shape(balls).at({0.5f, 1}, {193, -1005}, {374, 110}).pivot({0.5f, 1});
+    shape(balls).at({0.5f, 1}, {193, -1003}, {374, 120}).pivot({0.5f, 1});
     leaveFor(c, balls, "ballIntro");
 }
 
@@ -254,6 +254,7 @@ void buildMenu(Context& c) {
     buildSettingsArea(c, menu);
     buildPromoPanels(c, menu);
     buildFamilySwitch(c, menu);
+    buildReadingSwitches(c, menu);
     c.game.objetoJuegoInicio = menu;
 }
 

@@ -92,6 +92,8 @@ engine::GameObject& buildUnlockPopup(Context& c, const std::string& name, const 
 class GroupNamesPanel& buildGroupNames(Context& c, engine::GameObject& menu);
 // The family-mode button of the menu, switched by holding it.
 void buildFamilySwitch(Context& c, engine::GameObject& menu);
+// The menu's larger-text and high-contrast buttons, shared with the other two games.
+void buildReadingSwitches(Context& c, engine::GameObject& menu);
 // The menu's two promotion buttons and their panels: the games catalogue with its filters (two
 // of them unlocked by a rewarded video) and the more-games list.
 void buildPromoPanels(Context& c, engine::GameObject& menu);

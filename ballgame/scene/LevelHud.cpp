@@ -61,7 +61,8 @@ void buildTopBar(LevelContext& c) {
     auto& loader = back.addComponent<shell::CargarEscena>();
     loader.nombreEscena = "mainMenuScene";
     *leave = loader;
-    shape(back).anchor({0, 1}).pivot({0, 1}).size(104, 104).position(24, -kTopBar);
+    // A finger's height, though the chips beside it are smaller.
+    shape(back).anchor({0, 1}).pivot({0, 1}).size(120, 120).position(16, -kTopBar + 8);
     shape(*back.findChild("BotonVolverIcon"))
         .anchor({0.5f, 0.5f})
         .pivot({0.5f, 0.5f})

@@ -83,7 +83,7 @@ void buildBackdrop(MenuContext& c, bool balls) {
     };
     static constexpr Ball kBalls[] = {
         {120, 520, 170, "🐶"},  {960, 430, 150, "⚽"}, {950, 1330, 170, "🎬"}, {140, 1260, 160, "🚦"},
-        {540, 1530, 110, "🎮"}, {300, 200, 110, "🍕"}, {960, 1560, 100, "🌍"}};
+        {540, 1530, 110, "🎮"}, {300, 200, 110, "🍕"}, {960, 1490, 100, "🌍"}};
     int i = 0;
     for (const Ball& b : kBalls) {
         const std::string name = "FondoBola" + std::to_string(i++);
@@ -130,14 +130,14 @@ GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, flo
         .anchors({0, 0.5f}, {1, 1})
         .pivot({0, 0.5f})
         .size(-480, 0)
-        .position(230, -10);
+        .position(230, 0);
     engine::ui::Text& line = w::label(c.e, name + "Detalle", o, detail, 40, style::kMuted, true);
     line.alignment = engine::ui::TextAlignment::MiddleLeft;
     shape(line.gameObject())
         .anchors({0, 0}, {1, 0.5f})
         .pivot({0, 0.5f})
         .size(-480, 0)
-        .position(230, 10);
+        .position(230, 0);
     GameObject& chip = w::panel(c.e, name + "Precio", o, badgeColor, 44);
     shape(chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(200, 88).position(-36, 0);
     w::label(c.e, name + "PrecioTexto", chip, badge, 44, style::kGoldInk, true);

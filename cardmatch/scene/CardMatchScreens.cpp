@@ -49,7 +49,7 @@ GameObject& statChip(engine::Engine& e, const std::string& name, GameObject& par
     value.bestFit = true;
     value.minSize = 40;
     shape(value.gameObject())
-        .at({0.5f, 0}, {iconRoom / 2, 12}, {280 - iconRoom, 96})
+        .at({0.5f, 0}, {iconRoom / 2, 12}, {280 - iconRoom, 88})
         .pivot({0.5f, 0});
     return value.gameObject();
 }

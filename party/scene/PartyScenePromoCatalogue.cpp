@@ -160,7 +160,7 @@ std::vector<GameObject*> filters(PromoContext& p, GameObject& card, GameObject& 
         {"FilterPaid", "filterPaid", Filter::PAGO, p.content.keyPaid, false},
     };
     GameObject& row = engine::ui::createUiObject(c.engine, "CatalogueFilters", card);
-    shape(row).at({0.5f, 1}, {0, -180}, {900, 110}).pivot({0.5f, 1});
+    shape(row).at({0.5f, 1}, {0, -180}, {930, 120}).pivot({0.5f, 1});
     std::vector<GameObject*> buttons;
     std::vector<engine::Ref<GameObject>> marks;
     for (std::size_t i = 0; i < std::size(specs); ++i) {
@@ -170,7 +170,9 @@ std::vector<GameObject*> filters(PromoContext& p, GameObject& card, GameObject& 
                            .radius = 55,
                            .centred = true};
         GameObject& b = w::labelledButton(c.engine, s.name, row, p.text(s.label), look, c.click);
-        shape(b).at({0, 0.5f}, {static_cast<float>(i) * 305.0f, 0}, {290, 110}).pivot({0, 0.5f});
+        shape(b).at({0, 0.5f}, {static_cast<float>(i) * 315.0f, 0}, {300, 120}).pivot({0, 0.5f});
+        // Long words ("Kostenpflichtig") need the button's whole width.
+        shape(*b.findChild(std::string(s.name) + "Label")).stretch({14, 12, 14, 12});
         // The chosen filter sits on gold.
         GameObject& chosen =
             w::panel(c.engine, std::string(s.name) + "Chosen", b, style::kAccent, 55);

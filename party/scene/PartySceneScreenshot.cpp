@@ -141,7 +141,7 @@ void shareGameButton(PromoContext& p, GameObject& card) {
                        .centred = true};
     GameObject& share =
         w::labelledButton(c.engine, "ShareGameButton", card, p.text("shareGame"), look, c.click);
-    shape(share).at({0.5f, 0}, {0, 180}, {620, 100}).pivot({0.5f, 0});
+    shape(share).at({0.5f, 0}, {0, 175}, {620, 120}).pivot({0.5f, 0});
     shareWhenClicked(c, share, &shell::ShareScript::ShareNormal);
 }
 

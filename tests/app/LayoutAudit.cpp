@@ -1,0 +1,290 @@
+#include "tests/app/LayoutAudit.hpp"
+
+#include "engine/math/Contrast.hpp"
+#include "engine/render/TextComposer.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasWalker.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "engine/world/Camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+namespace apptest {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::render::DrawCommand;
+using engine::render::ImageDraw;
+using engine::render::RectF;
+using engine::render::TextDraw;
+
+constexpr float kTolerance = 2; // canvas units two rectangles may share at their edges
+const RectF kCanvas{0, 0, 1080, 1920};
+
+bool intersects(const RectF& a, const RectF& b) {
+    return a.x + kTolerance < b.x + b.w && b.x + kTolerance < a.x + a.w &&
+           a.y + kTolerance < b.y + b.h && b.y + kTolerance < a.y + a.h;
+}
+
+bool covers(const RectF& outer, const RectF& inner, float slack = 1) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.w <= outer.x + outer.w + slack &&
+           inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+bool within(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (o == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string describe(const RectF& r) {
+    std::ostringstream out;
+    out << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " " << static_cast<int>(r.w)
+        << "x" << static_cast<int>(r.h);
+    return out.str();
+}
+
+std::string path(const GameObject* object) {
+    return object ? object->name() : std::string("?");
+}
+
+// A plain surface drawn over all of its rectangle (pictures and part-filled bars count as
+// see-through here, as the contrast pass takes them).
+const ImageDraw* plainSurface(const DrawCommand& command) {
+    const auto* image = std::get_if<ImageDraw>(&command.what);
+    if (!image || !image->sprite.empty() ||
+        (image->fillMethod != engine::render::FillMethod::None && image->fillAmount < 1)) {
+        return nullptr;
+    }
+    return image;
+}
+
+// The colour a player sees under `point`, from the commands before `end`.
+Color backdrop(const std::vector<DrawCommand>& commands, std::size_t end, engine::Vec2 point,
+               Color base) {
+    Color colour = base.withAlpha(1);
+    for (std::size_t i = 0; i < end; ++i) {
+        const DrawCommand& c = commands[i];
+        const ImageDraw* surface = plainSurface(c);
+        if (surface && c.rect.contains(point) && (!c.clip || c.clip->contains(point))) {
+            colour = engine::contrast::over(surface->color, colour);
+        }
+    }
+    return colour;
+}
+
+struct Seen {
+    std::size_t index;
+    const GameObject* owner;
+    RectF ink;
+    std::string text;
+};
+
+struct Target {
+    const GameObject* object;
+    RectF rect;
+    RectF shown; // the part a mask (a scroll view) lets through
+};
+
+RectF clipped(const RectF& r, const std::optional<RectF>& clip) {
+    if (!clip) {
+        return r;
+    }
+    const float x = std::max(r.x, clip->x);
+    const float y = std::max(r.y, clip->y);
+    const float right = std::min(r.x + r.w, clip->x + clip->w);
+    const float bottom = std::min(r.y + r.h, clip->y + clip->h);
+    return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
+} // namespace
+
+std::vector<std::string> LayoutAudit::check(const std::string& screen, float outputScale,
+                                            bool contrast) {
+    std::vector<std::string> problems;
+    auto* ui = engine_.services().get<engine::ui::UiSystem>();
+    if (!ui) {
+        return {screen + ": no canvas"};
+    }
+    ui->layout();
+    engine::ui::Readability readability = ui->readability();
+    const auto* camera = engine::world::Camera::main(engine_);
+    readability.base = camera ? camera->backgroundColor : Color::black();
+    ui->setReadability(readability);
+    engine::render::DrawList list;
+    std::vector<const GameObject*> owners;
+    ui->collect(list, owners);
+    const auto& commands = list.commands();
+    const auto problem = [&](const std::string& line) { problems.push_back(screen + ": " + line); };
+
+    // Tap targets a finger reaches: enabled buttons on top where they are.
+    std::vector<Target> targets;
+    engine::ui::CanvasWalker(engine_).walk([&](const engine::ui::UiNode& node) {
+        const auto* button = node.object.getComponent<engine::ui::Button>();
+        if (!button || !button->enabled() || !button->interactable || !node.graphic ||
+            !node.graphic->raycastTarget || !node.raycastable) {
+            return;
+        }
+        const RectF rect = node.placement.canvasRect();
+        if (!intersects(rect, kCanvas)) {
+            return; // slid away
+        }
+        // Reachable somewhere: its middle or near one of its corners.
+        const float inX = std::min(rect.w / 2, 12.0f);
+        const float inY = std::min(rect.h / 2, 12.0f);
+        const engine::Vec2 points[] = {rect.centre(),
+                                       {rect.x + inX, rect.y + inY},
+                                       {rect.x + rect.w - inX, rect.y + inY},
+                                       {rect.x + inX, rect.y + rect.h - inY},
+                                       {rect.x + rect.w - inX, rect.y + rect.h - inY}};
+        for (const engine::Vec2 p : points) {
+            const GameObject* top = ui->hitTest(p);
+            if (top && within(top, &node.object)) {
+                targets.push_back({&node.object, rect, clipped(rect, node.clip)});
+                return;
+            }
+        }
+    });
+    targetsSeen_ += targets.size();
+    for (const Target& t : targets) {
+        if (t.rect.h < kMinTapHeight - 0.5f) {
+            problem("tap target " + path(t.object) + " is " +
+                    std::to_string(static_cast<int>(t.rect.h)) + " tall");
+        }
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const Target& a = targets[i];
+            const Target& b = targets[j];
+            if (intersects(a.shown, b.shown) && !within(a.object, b.object) &&
+                !within(b.object, a.object)) {
+                problem("tap targets " + path(a.object) + " " + describe(a.rect) + " and " +
+                        path(b.object) + " " + describe(b.rect) + " overlap");
+            }
+        }
+    }
+
+    // Texts a player sees: not wholly covered by a later surface, not scrolled out of view.
+    std::vector<Seen> texts;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto* text = std::get_if<TextDraw>(&commands[i].what);
+        if (!text || text->color.a < 0.05f || text->text.empty()) {
+            continue;
+        }
+        const RectF& rect = commands[i].rect;
+        if ((commands[i].clip && !covers(*commands[i].clip, rect)) || !intersects(rect, kCanvas)) {
+            continue;
+        }
+        bool hidden = false;
+        for (std::size_t j = i + 1; j < commands.size() && !hidden; ++j) {
+            const auto* image = std::get_if<ImageDraw>(&commands[j].what);
+            hidden = image && image->color.a >= 0.5f && covers(commands[j].rect, rect, 0) &&
+                     (!commands[j].clip || covers(*commands[j].clip, rect, 0));
+        }
+        if (hidden) {
+            continue;
+        }
+        const float boxW = rect.w * outputScale;
+        const float boxH = rect.h * outputScale;
+        const engine::render::TextLayout laid = text_.layout(*text, boxW, boxH, outputScale);
+        const int margin =
+            text->outline.a > 0 ? 2 * engine::render::outlineThickness(laid.pixelSize) : 0;
+        const float width = static_cast<float>(laid.width + margin) / outputScale;
+        const float height = static_cast<float>(laid.height + margin) / outputScale;
+        const std::string quoted = "\"" + text->text.substr(0, 40) + "\" (" + path(owners[i]) + ")";
+        if (width > rect.w + 1 || height > rect.h + 1 || laid.brokeWords) {
+            std::ostringstream out;
+            out << "text " << quoted << " needs " << static_cast<int>(width) << "x"
+                << static_cast<int>(height) << " at " << laid.pixelSize << " px in a box of "
+                << describe(rect) << (laid.brokeWords ? ", words cut" : "");
+            problem(out.str());
+        }
+        const float x = text->hAlign == engine::render::HAlign::Left ? rect.x
+                        : text->hAlign == engine::render::HAlign::Right
+                            ? rect.x + rect.w - width
+                            : rect.centre().x - width / 2;
+        const float y = text->vAlign == engine::render::VAlign::Top ? rect.y
+                        : text->vAlign == engine::render::VAlign::Bottom
+                            ? rect.y + rect.h - height
+                            : rect.centre().y - height / 2;
+        texts.push_back({i, owners[i], {x, y, width, height}, text->text});
+    }
+    textsSeen_ += texts.size();
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            if (intersects(texts[a].ink, texts[b].ink)) {
+                problem("texts \"" + texts[a].text.substr(0, 30) + "\" (" + path(texts[a].owner) +
+                        ") and \"" + texts[b].text.substr(0, 30) + "\" (" + path(texts[b].owner) +
+                        ") overlap");
+            }
+        }
+        for (const Target& t : targets) {
+            if (intersects(texts[a].ink, t.shown) && !within(texts[a].owner, t.object)) {
+                problem("text \"" + texts[a].text.substr(0, 30) + "\" (" + path(texts[a].owner) +
+                        ") lies over the tap target " + path(t.object));
+            }
+        }
+    }
+
+    if (!contrast) {
+        return problems;
+    }
+    using engine::contrast::kStrongContrast;
+    using engine::contrast::ratio;
+    for (const Seen& seen : texts) {
+        const auto& text = std::get<TextDraw>(commands[seen.index].what);
+        const Color ink = text.color.withAlpha(1);
+        if (text.outline.a >= 0.9f && ratio(ink, text.outline.withAlpha(1)) >= kStrongContrast) {
+            continue;
+        }
+        const Color behind =
+            backdrop(commands, seen.index, commands[seen.index].rect.centre(), readability.base);
+        const float r = ratio(ink, behind);
+        if (r < kStrongContrast) {
+            std::ostringstream out;
+            out << "text \"" << seen.text.substr(0, 30) << "\" (" << path(seen.owner)
+                << ") reads at " << r << ":1";
+            problem(out.str());
+        }
+    }
+    for (const Target& t : targets) {
+        std::size_t first = commands.size();
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (owners[i] == t.object) {
+                first = i;
+                break;
+            }
+        }
+        if (first == commands.size()) {
+            continue;
+        }
+        const auto* image = std::get_if<ImageDraw>(&commands[first].what);
+        if (!image || (image->sprite.empty() && image->color.a < 0.05f)) {
+            continue; // a text or an invisible hit area: its texts speak for it
+        }
+        const Color behind =
+            backdrop(commands, first, commands[first].rect.centre(), readability.base);
+        const Color edge = !image->sprite.empty() || !plainSurface(commands[first])
+                               ? Color::clear()
+                               : engine::contrast::over(image->color, behind);
+        const float r = edge.a > 0 ? ratio(edge, behind) : 1;
+        if (r < kStrongContrast) {
+            std::ostringstream out;
+            out << "control " << path(t.object) << " stands out at " << r << ":1";
+            problem(out.str());
+        }
+    }
+    return problems;
+}
+
+} // namespace apptest

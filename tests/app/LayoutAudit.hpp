@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "engine/render/TextRenderer.hpp"
+
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// What the canvas shows now, checked from its laid-out rectangles and the commands it draws:
+// - every text's laid-out extent stays inside its box (no line cut, no word broken);
+// - no two texts overlap, no text lies over a tap target it is not part of, no two tap targets
+//   overlap, and every tap target is at least kMinTapHeight tall;
+// - with `contrast`, every text reads at 7:1 on what is drawn behind it and every control stands
+//   out at 7:1 from what it is drawn on (its surface or the ring around it).
+// Only what a player can see counts: what is wholly covered, scrolled out of view or see-through
+// is left out. Each problem is one line naming the screen, the object and the figures.
+class LayoutAudit {
+public:
+    static constexpr float kMinTapHeight = 120;
+
+    LayoutAudit(engine::Engine& engine, engine::render::TextRenderer& text)
+        : engine_(engine), text_(text) {}
+
+    // `outputScale`: output pixels per canvas unit (0.5 for a 540 x 960 window).
+    std::vector<std::string> check(const std::string& screen, float outputScale, bool contrast);
+
+    // How many texts and tap targets the checks have looked at, all screens together.
+    std::size_t textsSeen() const { return textsSeen_; }
+    std::size_t targetsSeen() const { return targetsSeen_; }
+
+private:
+    engine::Engine& engine_;
+    engine::render::TextRenderer& text_;
+    std::size_t textsSeen_ = 0;
+    std::size_t targetsSeen_ = 0;
+};
+
+} // namespace apptest

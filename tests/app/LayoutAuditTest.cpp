@@ -1,0 +1,133 @@
+// The layout audit finds each kind of fault it is there for, so that a tour that passes means
+// something.
+#include "tests/app/LayoutAudit.hpp"
+
+#include "engine/Prefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectShape.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSetup.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+class LayoutAuditTest : public testkit::EngineTest {
+protected:
+    LayoutAuditTest() : canvas(engine::ui::createCanvas(engine(), "Canvas")) {
+        engine::ui::installUi(engine());
+        GameObject& night = engine::ui::createUiObject(engine(), "Night", canvas);
+        engine::ui::stretch(night);
+        night.addComponent<engine::ui::Image>(Color::hex(0x1D1147)).raycastTarget = false;
+    }
+
+    GameObject& box(const std::string& name, engine::render::RectF r, Color colour) {
+        GameObject& o = engine::ui::createUiObject(engine(), name, canvas);
+        engine::ui::shape(o).at({0, 1}, {r.x, -r.y}, {r.w, r.h}).pivot({0, 1});
+        // A see-through box only holds a text: it takes no taps.
+        o.addComponent<engine::ui::Image>(colour).raycastTarget = colour.a > 0;
+        return o;
+    }
+    engine::ui::Text& words(GameObject& parent, const std::string& name, const std::string& s,
+                            Color colour) {
+        GameObject& o = engine::ui::createUiObject(engine(), name, parent);
+        engine::ui::stretch(o);
+        auto& text = o.addComponent<engine::ui::Text>(s, 48);
+        text.color = colour;
+        text.raycastTarget = false;
+        return text;
+    }
+    std::string problems(bool contrast) {
+        std::string all;
+        for (const std::string& p : audit.check("screen", 0.5f, contrast)) {
+            all += p + "\n";
+        }
+        return all;
+    }
+
+    GameObject& canvas;
+    engine::render::TextRenderer renderer{t->log()};
+    apptest::LayoutAudit audit{engine(), renderer};
+};
+
+TEST_F(LayoutAuditTest, ASoundScreenPasses) {
+    GameObject& button = box("Play", {100, 100, 500, 150}, Color::hex(0xFFC83D));
+    button.addComponent<engine::ui::Button>();
+    words(button, "PlayLabel", "Play", Color::hex(0x3A2600));
+    GameObject& card = box("Card", {100, 400, 800, 300}, Color::white());
+    words(card, "CardText", "Have you ever sung in the shower?", Color::hex(0x2B1B5A));
+    EXPECT_EQ(problems(true), "");
+    EXPECT_EQ(audit.textsSeen(), 2u);
+    EXPECT_EQ(audit.targetsSeen(), 1u);
+}
+
+TEST_F(LayoutAuditTest, NamesEachFault) {
+    struct Case {
+        const char* fault;
+        std::function<void()> make;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a text longer than its box",
+         [&] {
+             GameObject& b = box("Narrow", {100, 100, 200, 60}, Color::white());
+             words(b, "Long", "Supercalifragilistic expialidocious words", Color::black());
+         },
+         "text \"Supercalifragilistic"},
+        {"a short tap target",
+         [&] {
+             box("Short", {100, 100, 400, 80}, Color::white()).addComponent<engine::ui::Button>();
+         },
+         "tap target Short is 80 tall"},
+        {"two tap targets over each other",
+         [&] {
+             box("First", {100, 100, 400, 150}, Color::white()).addComponent<engine::ui::Button>();
+             box("Second", {300, 150, 400, 150}, Color::white()).addComponent<engine::ui::Button>();
+         },
+         "tap targets First"},
+        {"two texts over each other",
+         [&] {
+             GameObject& a = box("A", {100, 100, 600, 100}, Color::white());
+             words(a, "AText", "Overlapping", Color::black());
+             GameObject& b = box("B", {120, 120, 600, 100}, Color::clear());
+             words(b, "BText", "Overlapping", Color::black());
+         },
+         "texts \"Overlapping\" (AText) and \"Overlapping\" (BText) overlap"},
+        {"a text over a button it is not part of",
+         [&] {
+             box("Button", {100, 100, 600, 150}, Color::white()).addComponent<engine::ui::Button>();
+             GameObject& a = box("Loose", {100, 100, 600, 150}, Color::clear());
+             words(a, "LooseText", "Stray words", Color::black());
+         },
+         "lies over the tap target Button"},
+        {"a faint text",
+         [&] {
+             GameObject& b = box("Dim", {100, 100, 600, 150}, Color::hex(0x1D1147));
+             words(b, "DimText", "Hard to read", Color::hex(0x6B6192));
+         },
+         "(DimText) reads at"},
+        {"a see-through control on the night",
+         [&] {
+             box("Glass", {100, 100, 600, 150}, Color::white().withAlpha(0.18f))
+                 .addComponent<engine::ui::Button>();
+         },
+         "control Glass stands out at"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const std::string found = problems(true);
+        EXPECT_NE(found.find(c.found), std::string::npos) << c.fault << ":\n" << found;
+        // Start again from the night alone.
+        for (std::size_t i = canvas.childCount(); i-- > 1;) {
+            engine().destroy(canvas.child(i));
+        }
+        t.step();
+    }
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// Every screen of the three games with larger text and high contrast, checked from the layout:
+// a tour of each game stops at its screens, and at every stop the whole canvas is audited at
+// both window sizes (texts inside their boxes, nothing overlapping, tap targets tall enough,
+// 7:1 contrast). A screen added later is audited as soon as a tour passes it, whatever it holds.
+#include "app/App.hpp"
+#include "app/DriverScript.hpp"
+#include "app/Options.hpp"
+#include "app/PlatformServices.hpp"
+#include "app/Presentation.hpp"
+#include "app/ScriptDriver.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/render/TextRenderer.hpp"
+#include "platform/ReadingSettings.hpp"
+#include "tests/app/LayoutAudit.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Tour {
+    const char* game;
+    const char* scene;
+    const char* script;
+};
+
+// The party game from its first start: language, policy, menu, categories, a round, its
+// result, a pack played to its end, the catalogue, more games, family mode, leaving.
+const Tour kParty{"party", "party", R"(wait 5.5
+shot first-language
+tap FirstLanguage_%LANG%
+wait 1
+shot loading
+wait 1.8
+shot policy
+tap AcceptPolicyButton
+wait 1.5
+shot menu
+tap PlayButton
+wait 1
+shot categories
+wheel -6000
+wait 1
+shot categories-end
+tap CategoryButton(Clone)#9
+wait 1.5
+shot pack-question
+tap YesButton
+wait 1.5
+shot pack-result
+tap NextButton
+wait 1.2
+tap NoButton
+wait 1.5
+tap NextButton
+wait 1.2
+tap YesButton
+wait 1.5
+tap NextButton
+wait 1.7
+shot finish
+tap PanelBackButton
+wait 1
+drag 540 500 540 1800
+drag 540 500 540 1800
+wait 1
+tap CategoryButton(Clone)#1
+wait 1.5
+shot question
+tap NoButton
+wait 1.5
+shot result
+tap PanelBackButton
+wait 1
+back
+wait 1
+tap OurGamesButton
+wait 2
+shot catalogue
+back
+wait 1
+tap MoreGamesButton
+wait 1
+shot more-games
+back
+wait 1
+tap FamilyButton
+wait 0.3
+shot family-hint
+wait 2
+back
+wait 1
+shot exit
+quit
+)"};
+
+const Tour kCards{"cardmatch", "cardmatch", R"(wait 1
+shot menu
+tap botonStartMenuPrincipal
+wait 2.3
+shot board
+tap Carta(Clone)#1
+tap Carta(Clone)#3
+wait 0.15
+tap Carta(Clone)#1
+tap Carta(Clone)#3
+wait 0.15
+tap Carta(Clone)#1
+tap Carta(Clone)#3
+wait 0.15
+tap Carta(Clone)#1
+tap Carta(Clone)#3
+wait 0.15
+tap Carta(Clone)#1
+tap Carta(Clone)#3
+wait 1
+shot lost
+quit
+)"};
+
+const Tour kBalls{"ballgame", "ballIntro", R"(wait 2
+shot intro
+wait 4
+shot menu
+tap BotonAjustes
+wait 1.5
+shot settings
+back
+wait 1.5
+tap CuadroTienda
+wait 1.5
+shot shop
+back
+wait 1.5
+tap-at 540 1300
+wait 1.5
+shot categories
+quit
+)"};
+
+const Tour kLevel{"ballgame", "scene1Prueba", R"(wait 1
+shot level-start
+tap BotonJugar
+wait 2
+shot level-hud
+back
+wait 1
+shot level-back
+quit
+)"};
+
+struct Case {
+    Tour tour;
+    const char* language;
+    int languageIndex;
+    int textStep;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.tour.game << "/" << c.tour.scene << " " << c.language << " x"
+         << platform::reading::textScaleFor(c.textStep);
+}
+
+std::string withLanguage(std::string script, const std::string& language) {
+    for (std::size_t at; (at = script.find("%LANG%")) != std::string::npos;) {
+        script.replace(at, 6, language);
+    }
+    return script;
+}
+
+class ReadableLayout : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
+    const Case& c = GetParam();
+    testkit::TestEngine t;
+    app::Options options;
+    options.headless = true;
+    options.offline = true;
+    std::unique_ptr<app::Presentation> presentation =
+        app::Presentation::create(t.engine(), options);
+    ASSERT_TRUE(presentation);
+    app::PlatformServices services(t.engine(), options);
+    app::registerScenes(t.engine());
+    engine::Prefs& prefs = t->prefs();
+    prefs.setInt("IDIOMA", c.languageIndex);
+    prefs.setInt("Idioma", c.languageIndex == 0 ? 1 : 2);
+    prefs.setInt(platform::reading::kTextKey, c.textStep);
+    prefs.setInt(platform::reading::kContrastKey, 1);
+    platform::reading::apply(t.engine());
+    // A pack of three questions, played to its end.
+    const auto packs = t->paths().persistentData() / "packs";
+    std::filesystem::create_directories(packs);
+    std::ofstream(packs / "short.txt")
+        << "# Short night\nHave you ever danced in the rain?\n"
+           "Have you ever sung karaoke?\nHave you ever baked bread?\n";
+
+    engine::render::TextRenderer text(t->log());
+    apptest::LayoutAudit audit(t.engine(), text);
+    std::vector<std::string> problems;
+    int stops = 0;
+    app::ScriptDriver driver(
+        t.engine(), app::DriverScript::parse(withLanguage(c.tour.script, c.language)),
+        [&](const std::filesystem::path& file) {
+            ++stops;
+            for (const float scale : {0.5f, 1.0f}) {
+                const std::string screen = std::string(c.tour.game) + " " + file.stem().string() +
+                                           (scale < 1 ? " 540x960" : " 1080x1920");
+                for (std::string& p : audit.check(screen, scale, true)) {
+                    problems.push_back(std::move(p));
+                }
+            }
+            return true;
+        });
+    t->loadScene(c.tour.scene);
+    while (driver.beforeFrame()) {
+        t.step();
+    }
+    EXPECT_EQ(driver.failure(), "");
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(audit.textsSeen(), 0u);
+    std::string all;
+    for (const std::string& p : problems) {
+        all += p + "\n";
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << all;
+}
+
+std::vector<Case> cases() {
+    const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"de", 3}, {"zh", 4}};
+    std::vector<Case> all;
+    for (const Tour& tour : {kParty, kCards, kBalls, kLevel}) {
+        for (const auto& [code, index] : languages) {
+            for (const int step : {1, 2}) {
+                all.push_back({tour, code, index, step});
+            }
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, ReadableLayout, ::testing::ValuesIn(cases()),
+                         [](const auto& tested) {
+                             const Case& c = tested.param;
+                             return std::string(c.tour.game) + "_" +
+                                    (std::string(c.tour.scene) == "scene1Prueba" ? "level_" : "") +
+                                    c.language + "_" + std::to_string(c.textStep);
+                         });
+
+} // namespace

@@ -98,6 +98,8 @@ void buildGroupButton(Context& c, GameObject& menu) {
     GameObject& group =
         w::labelledButton(c.engine, "GroupRoundButton", menu, c.text("groupRound"), look, c.click);
     shape(group).at({0.5f, 1}, {250, -810}, {400, 170}).pivot({0.5f, 1});
+    // Long one-word names ("Gruppenrunde") take the room up to the button's right edge.
+    shape(*group.findChild("GroupRoundButtonLabel")).stretch({128, 12, 14, 12});
     w::onClick(group, buildGroupNames(c, menu), &GroupNamesPanel::Abre);
 }
 
@@ -229,7 +231,7 @@ void buildBallGameButton(Context& c, GameObject& menu) {
                        .label = {style::kButtonSize, style::kWhite, true},
                        .radius = 60,
                        .icon = "ballgame/balls",
-                       .iconSize = 84};
+                       .iconSize = 64};
     GameObject& balls =
         w::labelledButton(c.engine, "BallGameButton", menu, c.text("ballGame"), look, c.click);
     shape(balls).at({0.5f, 1}, {193, -1003}, {374, 120}).pivot({0.5f, 1});

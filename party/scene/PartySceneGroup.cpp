@@ -41,7 +41,7 @@ void buildHeader(Context& c, GameObject& screen, GroupCategoryPick& pick) {
     engine::ui::Text& hint =
         w::localisedText(c.engine, "GroupPickHint", header, c.text("groupPickHint"),
                          {style::kBodySize, style::kLavender});
-    shape(hint.gameObject()).at({0.5f, 0}, {0, 40}, {960, 110}).pivot({0.5f, 0});
+    shape(hint.gameObject()).at({0.5f, 0}, {0, 40}, {960, 96}).pivot({0.5f, 0});
 }
 
 GameObject& buildList(Context& c, GameObject& screen) {

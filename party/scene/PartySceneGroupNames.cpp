@@ -90,8 +90,10 @@ GroupNamesPanel::Fila buildRow(Context& c, GameObject& screen, GroupNamesPanel& 
     field.padding = 26;
     fila.campo = field;
 
-    GameObject& remove = w::roundButton(c.engine, name + "Remove", row, style::kSoft, 96, c.click);
-    shape(remove).anchor({1, 0.5f}).pivot({1, 0.5f}).position(-20, 0);
+    // A finger's height: the row's own.
+    GameObject& remove =
+        w::roundButton(c.engine, name + "Remove", row, style::kSoft, kRowHeight, c.click);
+    shape(remove).anchor({1, 0.5f}).pivot({1, 0.5f}).position(0, 0);
     GameObject& cross = w::plusGlyph(c.engine, name + "RemoveSign", remove, 44, style::kSoftInk);
     cross.transform().localRotation = 45;
     engine::Ref<GroupNamesPanel> owner(panel);

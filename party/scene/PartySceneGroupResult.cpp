@@ -110,7 +110,7 @@ void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
         w::localisedText(c.engine, "GroupSummaryTitle", band, c.text("groupSummaryTitle"),
                          {64, style::kWhite, true, TextAlignment::MiddleLeft});
     title.outline = style::kShade;
-    shape(title.gameObject()).at({0, 1}, {216, -26}, {710, 96}).pivot({0, 1});
+    shape(title.gameObject()).at({0, 1}, {216, -26}, {710, 90}).pivot({0, 1});
     engine::ui::Text& category =
         w::localisedText(c.engine, "GroupSummaryCategory", band, {},
                          {48, style::kWhite, false, TextAlignment::MiddleLeft});
@@ -128,12 +128,12 @@ void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
         value(c, "GroupResultQuestion", view, 40, {kInner, 190}, {46, style::kMuted, true});
     w::TextStyle section{38, style::kSoftInk, true, TextAlignment::MiddleLeft};
     label(c, "GroupSection", view, "groupTheGroup", 250, section);
-    round.cifraGrupo = figure(c, "GroupFigure", view, 300, 150, style::kInk);
+    round.cifraGrupo = figure(c, "GroupFigure", view, 312, 150, style::kInk);
     round.barraGrupo = bar(c, "GroupBar", view, 490, style::kYes, 56);
     round.nombresSi = value(c, "GroupNamesYes", view, 566, {kInner, 110},
                             {42, style::kInk, false, TextAlignment::UpperLeft});
     label(c, "GameSection", view, "groupTheGame", 712, section);
-    round.cifraJuego = figure(c, "GameFigure", view, 760, 110, style::kRare);
+    round.cifraJuego = figure(c, "GameFigure", view, 774, 110, style::kRare);
     round.barraJuego = bar(c, "GameBar", view, 905, c.content.scene.majorityBar, 40);
     GameObject& badge = w::panel(c.engine, "GroupMajorityBadge", view, style::kMatch, 55);
     placed(badge, 990, {kInner, 150});
@@ -161,7 +161,7 @@ void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
     summaryBand(c, sheet, round);
     label(c, "GroupDivisiveLabel", sheet, "groupMostDivisive", 262, {40, style::kSoftInk, true});
     round.preguntaDivisiva =
-        value(c, "GroupDivisiveQuestion", sheet, 318, {kInner, 140}, {48, style::kInk, true});
+        value(c, "GroupDivisiveQuestion", sheet, 324, {kInner, 136}, {48, style::kInk, true});
     round.repartoDivisivo =
         value(c, "GroupDivisiveSplit", sheet, 464, {kInner, 60}, {44, style::kRare, true});
     GameObject& rule = w::panel(c.engine, "GroupSummaryRule", sheet, style::kSoft, 4);

@@ -95,6 +95,53 @@ shot exit
 quit
 )"};
 
+// A group round of three from the names to the summary.
+const Tour kGroup{"party", "party", R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap GroupRoundButton
+wait 1
+shot group-names-empty
+tap GroupPlayer1Field
+type Ana
+key Return
+type Benedikt
+tap GroupAddPlayer
+type Chen
+key Return
+tap GroupShowNames
+wait 0.3
+shot group-names
+tap GroupStart
+wait 0.5
+shot group-category
+tap GroupCategory
+wait 0.5
+shot group-question
+tap GroupYesButton
+wait 0.3
+shot group-hand-over
+tap GroupReadyButton
+tap GroupYesButton
+tap GroupReadyButton
+tap GroupNoButton
+wait 0.5
+shot group-result
+tap GroupNextButton
+tap GroupReadyButton
+tap GroupNoButton
+tap GroupReadyButton
+tap GroupYesButton
+tap GroupReadyButton
+tap GroupNoButton
+tap GroupEndButton
+wait 0.5
+shot group-summary
+quit
+)"};
+
 const Tour kCards{"cardmatch", "cardmatch", R"(wait 1
 shot menu
 tap botonStartMenuPrincipal
@@ -229,7 +276,7 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
 std::vector<Case> cases() {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"de", 3}, {"zh", 4}};
     std::vector<Case> all;
-    for (const Tour& tour : {kParty, kCards, kBalls, kLevel}) {
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});
@@ -242,9 +289,12 @@ std::vector<Case> cases() {
 INSTANTIATE_TEST_SUITE_P(Tours, ReadableLayout, ::testing::ValuesIn(cases()),
                          [](const auto& tested) {
                              const Case& c = tested.param;
-                             return std::string(c.tour.game) + "_" +
-                                    (std::string(c.tour.scene) == "scene1Prueba" ? "level_" : "") +
-                                    c.language + "_" + std::to_string(c.textStep);
+                             const std::string scene = c.tour.scene;
+                             const std::string part = scene == "scene1Prueba"          ? "level_"
+                                                      : c.tour.script == kGroup.script ? "group_"
+                                                                                       : "";
+                             return std::string(c.tour.game) + "_" + part + c.language + "_" +
+                                    std::to_string(c.textStep);
                          });
 
 } // namespace

@@ -363,6 +363,10 @@ void Renderer::render(const DrawList& list, Color background) {
 void Renderer::present() {
     if (state_->window && state_->renderer) {
         SDL_RenderPresent(state_->renderer.get());
+        if (!state_->presented) {
+            // The first frame decoded what it shows; the rest comes off the main thread.
+            state_->sprites.prefetch();
+        }
         state_->presented = true;
     }
 }

@@ -1,12 +1,9 @@
 #include "engine/render/SpriteLibrary.hpp"
 
-#include "engine/Limits.hpp"
-#include "engine/assets/PngHeader.hpp"
-#include "engine/render/SurfaceOps.hpp"
+#include "engine/render/SpriteDecode.hpp"
+#include "engine/render/SpritePrefetch.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
-#include <cstdint>
 
 namespace engine::render {
 
@@ -17,20 +14,6 @@ bool isPicture(const std::filesystem::path& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
-}
-
-bool isOpaque(const SDL_Surface& argb) {
-    for (int y = 0; y < argb.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb.pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * argb.pitch);
-        for (int x = 0; x < argb.w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -51,8 +34,11 @@ int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
 }
 
 bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& file) {
+    if (prefetch_) {
+        prefetch_->take(name); // the folder's picture of that name is replaced, not used
+    }
     Entry entry{file, nullptr, nullptr, false};
-    if (!decode(entry)) {
+    if (!decode(entry, std::nullopt)) {
         return false;
     }
     entries_[name] = std::move(entry);
@@ -60,38 +46,42 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
     return true;
 }
 
-bool SpriteLibrary::decode(Entry& entry) {
+bool SpriteLibrary::decode(Entry& entry, std::optional<DecodedSprite> ready) {
     const std::filesystem::path file = std::move(entry.file);
     entry.file.clear(); // tried once: a broken file is not read again every frame
-    assets::RwopsPtr stream = loader_.open(file, limits::kSpriteFileBytes);
-    if (!stream) {
+    DecodedSprite decoded = ready ? std::move(*ready) : decodeSprite(loader_, file, log_);
+    if (!decoded.pixels) {
         return false;
     }
-    // The header first: a small file may claim a picture too large to hold.
-    if (auto size = assets::readPngSize(*stream);
-        size &&
-        (size->width > limits::kSpriteSidePixels || size->height > limits::kSpriteSidePixels)) {
-        log_.warning("render: sprite " + file.string() + " is " + std::to_string(size->width) +
-                     "x" + std::to_string(size->height) + " pixels, more than " +
-                     std::to_string(limits::kSpriteSidePixels) + " a side; not drawn");
-        return false;
-    }
-    SurfacePtr loaded(IMG_Load_RW(stream.get(), 0));
-    if (!loaded) {
-        log_.warning("render: could not read sprite " + file.string() + ": " + IMG_GetError());
-        return false;
-    }
-    SurfacePtr pixels = toArgb(*loaded);
-    if (!pixels) {
-        log_.warning("render: could not convert sprite " + file.string() + ": " + SDL_GetError());
-        return false;
-    }
-    entry.opaque = isOpaque(*pixels);
-    entry.pixels = std::move(pixels);
+    entry.pixels = std::move(decoded.pixels);
+    entry.opaque = decoded.opaque;
     entry.texture.reset();
     ++decoded_;
     return true;
 }
+
+void SpriteLibrary::prefetch() {
+    if (prefetch_) {
+        return;
+    }
+    std::vector<SpritePrefetch::Job> jobs;
+    for (const auto& [name, entry] : entries_) {
+        if (!entry.pixels && !entry.file.empty()) {
+            jobs.push_back({name, entry.file});
+        }
+    }
+    if (!jobs.empty()) {
+        prefetch_ = std::make_unique<SpritePrefetch>(std::move(jobs), log_);
+    }
+}
+
+std::size_t SpriteLibrary::prefetched() const {
+    return prefetch_ ? prefetch_->finished() : 0;
+}
+
+SpriteLibrary::SpriteLibrary(Log& log) : log_(log), loader_(log) {}
+
+SpriteLibrary::~SpriteLibrary() = default;
 
 void SpriteLibrary::setRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) {
@@ -113,7 +103,9 @@ std::optional<Sprite> SpriteLibrary::find(std::string_view name) {
         return std::nullopt;
     }
     Entry& entry = found->second;
-    if (!entry.pixels && (entry.file.empty() || !decode(entry))) {
+    if (!entry.pixels &&
+        (entry.file.empty() ||
+         !decode(entry, prefetch_ ? prefetch_->take(found->first) : std::nullopt))) {
         return std::nullopt;
     }
     if (!entry.texture && renderer_) {

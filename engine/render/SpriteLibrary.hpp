@@ -3,8 +3,10 @@
 #include "engine/Log.hpp"
 #include "engine/assets/AssetLoader.hpp"
 #include "engine/render/SdlHandles.hpp"
+#include "engine/render/SpriteDecode.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,6 +14,8 @@
 #include <unordered_map>
 
 namespace engine::render {
+
+class SpritePrefetch;
 
 struct Sprite {
     SDL_Texture* texture = nullptr;
@@ -26,7 +30,10 @@ struct Sprite {
 // kept pixels.
 class SpriteLibrary {
 public:
-    explicit SpriteLibrary(Log& log) : log_(log), loader_(log) {}
+    explicit SpriteLibrary(Log& log);
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
     // Every PNG or JPEG below `folder`, named by its path inside it without extension
     // ("icons/star"), to be decoded when first drawn. Returns how many were found.
@@ -34,6 +41,11 @@ public:
     // One picture under `name`, decoded now (a downloaded file may change later), replacing any
     // earlier one.
     bool add(const std::string& name, const std::filesystem::path& file);
+
+    // Decodes the sprites not drawn yet on a worker, so that later screens find them ready (a
+    // window, after its first frame). Once; later calls do nothing.
+    void prefetch();
+    std::size_t prefetched() const;
 
     // Textures belong to one SDL renderer; changing it drops them.
     void setRenderer(SDL_Renderer* renderer);
@@ -54,7 +66,8 @@ private:
         bool opaque = false;
     };
 
-    bool decode(Entry& entry);
+    // Uses `ready` when the worker has decoded the picture already.
+    bool decode(Entry& entry, std::optional<DecodedSprite> ready);
 
     Log& log_;
     assets::AssetLoader loader_;
@@ -63,6 +76,8 @@ private:
     std::set<std::string, std::less<>> reportedMissing_;
     std::size_t texturesCreated_ = 0;
     std::size_t decoded_ = 0;
+    // Last: its worker stops before the rest goes.
+    std::unique_ptr<SpritePrefetch> prefetch_;
 };
 
 } // namespace engine::render

@@ -3,8 +3,10 @@
 #include "tests/testkit/TestEngine.hpp"
 
 #include <SDL_image.h>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace rendertest {
 namespace {
@@ -190,6 +192,27 @@ TEST_F(SpriteDrawTest, FolderSpritesAreDecodedWhenFirstDrawnAndOnlyOnce) {
     }
     drawOne(image({100, 100, 400, 400}, sprite("wide")));
     EXPECT_EQ(renderer->sprites().decoded(), 2u);
+}
+
+TEST_F(SpriteDrawTest, PrefetchDecodesTheRestOnAWorkerAndALaterPictureStillReplacesOne) {
+    EXPECT_EQ(drawOne(image({100, 100, 400, 400}, sprite("quarters"))).at(120, 120), kRed);
+    SpriteLibrary& sprites = renderer->sprites();
+    sprites.prefetch();
+    sprites.prefetch();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sprites.prefetched() < 2 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(sprites.prefetched(), 2u); // "wide" and "icons/frame"; "quarters" was drawn
+    const Frame frame = drawOne(image({100, 100, 400, 400}, sprite("icons/frame")));
+    EXPECT_EQ(frame.at(60, 60), kRed);
+    EXPECT_EQ(frame.at(150, 150), kBlue);
+    EXPECT_EQ(sprites.decoded(), 2u);
+
+    const auto green = folder.path() / "green.png";
+    writeSprite(green, 8, 8, [](int, int) { return kGreen; });
+    ASSERT_TRUE(sprites.add("wide", green));
+    EXPECT_EQ(drawOne(image({100, 100, 400, 400}, sprite("wide"))).at(150, 150), kGreen);
 }
 
 TEST_F(SpriteDrawTest, BrokenFolderSpritesAreReportedOnceAndDrawTheirColour) {

@@ -8,7 +8,7 @@
 namespace engine {
 class AssetSource;
 class Log;
-}
+} // namespace engine
 
 namespace platform {
 

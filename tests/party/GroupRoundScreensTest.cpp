@@ -36,7 +36,9 @@ protected:
     std::shared_ptr<platform::RecordingTextToSpeech> speech =
         std::make_shared<platform::RecordingTextToSpeech>();
 
-    void SetUp() override {
+    void SetUp() override { build(); }
+
+    void build() {
         t->services().set<platform::TextToSpeech>(speech);
         t->prefs().setInt("IDIOMA", 1);
         t->prefs().setInt("POLITIC NEW", 1);
@@ -258,6 +260,21 @@ TEST_F(GroupScreens, BackLeadsToTheNamesWhenThereAreSomeElseToTheMenu) {
     EXPECT_TRUE(game().objetoJuegoInicio->activeSelf());
     EXPECT_TRUE(game().objetoAtrasJuegoActivo->activeSelf());
     EXPECT_FALSE(t->find("ExitConfirm(Clone)"));
+}
+
+TEST_F(GroupScreens, FamilyModeLeavesOutTheSameCategoriesAsTheCategoryScreen) {
+    const std::size_t all = game().categoriaDatos.size();
+    t->prefs().setInt("FAMILY_MODE", 1);
+    t.restart();
+    build();
+    ASSERT_EQ(game().categoriaDatos.size(), all - 1);
+    openPick();
+    const auto cards =
+        panel(screens::kCategoriesPanel).getComponentsInChildren<party::GroupCategoryCard>();
+    ASSERT_EQ(cards.size(), all - 1);
+    for (const auto* card : cards) {
+        EXPECT_NE(textOf(card->titulo), "Naughty");
+    }
 }
 
 TEST_F(GroupScreens, ALockedCategorySaysWhereItIsUnlockedAndStaysLocked) {

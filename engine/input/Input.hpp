@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace engine::input {
@@ -14,7 +15,7 @@ namespace engine::input {
 // the frame sees the same state.
 class Input {
 public:
-    void push(InputEvent event) { queue_.push_back(event); }
+    void push(InputEvent event) { queue_.push_back(std::move(event)); }
     std::size_t pendingEvents() const { return queue_.size(); }
 
     // Resets the "this frame" flags and applies the queued events. A second press or release of

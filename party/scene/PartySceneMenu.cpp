@@ -4,6 +4,7 @@
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/Text.hpp"
 #include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupNamesPanel.hpp"
@@ -81,6 +82,8 @@ void buildPlayButton(Context& c, GameObject& menu) {
         w::labelledButton(c.engine, "PlayButton", menu, c.text("play"), look, c.click);
     // Playing alone and playing as a group share one row.
     shape(play).at({0.5f, 1}, {-210, -810}, {480, 170}).pivot({0.5f, 1});
+    // One word in every language: shrunk to one line rather than split ("开始游/戏").
+    play.findChild("PlayButtonLabel")->getComponent<engine::ui::Text>()->wrap = false;
     w::onClick(play, c.game, &ControlaJuego::MostrandoCategorias);
     // Opening the category screen hands the back key to it.
     engine::Ref<GameObject> controller(c.game.gameObject());

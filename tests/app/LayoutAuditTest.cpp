@@ -79,6 +79,12 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
              words(b, "Long", "Supercalifragilistic expialidocious words", Color::black());
          },
          "text \"Supercalifragilistic"},
+        {"a short Chinese label split over two lines",
+         [&] {
+             GameObject& b = box("Start", {100, 100, 150, 150}, Color::white());
+             words(b, "StartLabel", "开始游戏", Color::black());
+         },
+         "one word over two lines"},
         {"a short tap target",
          [&] {
              box("Short", {100, 100, 400, 80}, Color::white()).addComponent<engine::ui::Button>();

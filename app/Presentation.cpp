@@ -83,6 +83,13 @@ Presentation::Presentation(engine::Engine& engine,
         engine_.services().set<engine::input::TextEntryDevice>(
             std::make_shared<SdlTextEntry>(*renderer_));
     }
+    // High contrast reads a backdrop picture by its mean colour.
+    engine::ui::Readability readability = ui_->readability();
+    engine::render::Renderer* pictures = renderer_.get();
+    readability.pictureTone = [pictures](const std::string& sprite) {
+        return pictures->sprites().tone(sprite);
+    };
+    ui_->setReadability(readability);
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
     // Not owned by the locator: this object lives in the app and takes itself out when it goes.
@@ -91,6 +98,9 @@ Presentation::Presentation(engine::Engine& engine,
 }
 
 Presentation::~Presentation() {
+    engine::ui::Readability readability = ui_->readability();
+    readability.pictureTone = nullptr;
+    ui_->setReadability(readability);
     if (engine_.stages().render == stage_.get()) {
         engine_.stages().render = nullptr;
     }

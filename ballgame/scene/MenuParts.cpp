@@ -133,6 +133,8 @@ GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, flo
         .position(230, 0);
     engine::ui::Text& line = w::label(c.e, name + "Detalle", o, detail, 40, style::kMuted, true);
     line.alignment = engine::ui::TextAlignment::MiddleLeft;
+    // One line of figures shrinks rather than breaking between a figure and its icon.
+    line.wrap = false;
     shape(line.gameObject())
         .anchors({0, 0}, {1, 0.5f})
         .pivot({0, 0.5f})

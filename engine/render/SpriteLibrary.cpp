@@ -16,7 +16,44 @@ bool isPicture(const std::filesystem::path& file) {
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
+Color meanColour(const SDL_Surface& argb) {
+    double sum[3] = {0, 0, 0};
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            sum[0] += (row[x] >> 16) & 0xFF;
+            sum[1] += (row[x] >> 8) & 0xFF;
+            sum[2] += row[x] & 0xFF;
+        }
+    }
+    const double count = std::max(1.0, static_cast<double>(argb.w) * argb.h) * 255;
+    return {static_cast<float>(sum[0] / count), static_cast<float>(sum[1] / count),
+            static_cast<float>(sum[2] / count), 1};
+}
+
 } // namespace
+
+std::optional<Color> SpriteLibrary::tone(std::string_view name) {
+    auto found = entries_.find(std::string(name));
+    if (found == entries_.end()) {
+        return std::nullopt;
+    }
+    Entry& entry = found->second;
+    if (!entry.pixels &&
+        (entry.file.empty() ||
+         !decode(entry, prefetch_ ? prefetch_->take(found->first) : std::nullopt))) {
+        return std::nullopt;
+    }
+    if (!entry.opaque) {
+        return std::nullopt;
+    }
+    if (!entry.tone) {
+        entry.tone = meanColour(*entry.pixels);
+    }
+    return entry.tone;
+}
 
 int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
     int added = 0;
@@ -26,7 +63,8 @@ int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
             continue;
         }
         name.replace_extension();
-        entries_[name.generic_string()] = Entry{folder / relative, nullptr, nullptr, false};
+        entries_[name.generic_string()] =
+            Entry{folder / relative, nullptr, nullptr, false, std::nullopt};
         reportedMissing_.erase(name.generic_string());
         ++added;
     }
@@ -37,7 +75,7 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
     if (prefetch_) {
         prefetch_->take(name); // the folder's picture of that name is replaced, not used
     }
-    Entry entry{file, nullptr, nullptr, false};
+    Entry entry{file, nullptr, nullptr, false, std::nullopt};
     if (!decode(entry, std::nullopt)) {
         return false;
     }
@@ -55,6 +93,7 @@ bool SpriteLibrary::decode(Entry& entry, std::optional<DecodedSprite> ready) {
     }
     entry.pixels = std::move(decoded.pixels);
     entry.opaque = decoded.opaque;
+    entry.tone.reset();
     entry.texture.reset();
     ++decoded_;
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/assets/AssetLoader.hpp"
+#include "engine/math/Color.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/SpriteDecode.hpp"
 
@@ -54,6 +55,10 @@ public:
     // unreadable name.
     std::optional<Sprite> find(std::string_view name);
 
+    // The mean colour of a picture without see-through pixels (a backdrop), decoding it if it
+    // was not yet; nothing for other pictures, which let what is under them show.
+    std::optional<Color> tone(std::string_view name);
+
     bool contains(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
     std::size_t texturesCreated() const { return texturesCreated_; }
     std::size_t decoded() const { return decoded_; }
@@ -64,6 +69,7 @@ private:
         SurfacePtr pixels;
         TexturePtr texture;
         bool opaque = false;
+        std::optional<Color> tone; // worked out when first asked
     };
 
     // Uses `ready` when the worker has decoded the picture already.

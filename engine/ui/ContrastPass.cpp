@@ -11,8 +11,8 @@ namespace {
 
 using engine::contrast::ratio;
 
-// A plain surface that covers its whole rectangle: what a text or a control is drawn on.
-const render::ImageDraw* surfaceOf(const render::DrawCommand& command, Vec2 point) {
+// A plain colour drawn over all of its rectangle, which the pass may recolour.
+const render::ImageDraw* plainAt(const render::DrawCommand& command, Vec2 point) {
     const auto* image = std::get_if<render::ImageDraw>(&command.what);
     if (!image || !image->sprite.empty() || image->color.a <= 0.01f ||
         (image->fillMethod != render::FillMethod::None && image->fillAmount < 1) ||
@@ -28,23 +28,39 @@ Color opaque(Color c) {
 
 } // namespace
 
+std::optional<Color> ContrastPass::surfaceAt(const render::DrawCommand& command, Vec2 point) const {
+    if (const auto* plain = plainAt(command, point)) {
+        return plain->color;
+    }
+    const auto* image = std::get_if<render::ImageDraw>(&command.what);
+    if (!image || image->sprite.empty() || !readability_.pictureTone ||
+        !command.rect.contains(point) || (command.clip && !command.clip->contains(point))) {
+        return std::nullopt;
+    }
+    const std::optional<Color> tone = readability_.pictureTone(image->sprite);
+    if (!tone) {
+        return std::nullopt;
+    }
+    return *tone * image->color;
+}
+
 Color ContrastPass::backdropAt(Vec2 point, std::size_t end, std::optional<std::size_t>* top) const {
     const auto& commands = list_.commands();
     std::vector<Color> layers; // topmost first
     for (std::size_t i = std::min(end, commands.size()); i-- > first_;) {
-        const render::ImageDraw* surface = surfaceOf(commands[i], point);
+        const std::optional<Color> surface = surfaceAt(commands[i], point);
         if (!surface) {
             continue;
         }
         if (top && layers.empty()) {
             *top = i;
         }
-        layers.push_back(surface->color);
-        if (surface->color.a >= 0.999f) {
+        layers.push_back(*surface);
+        if (surface->a >= 0.999f) {
             break;
         }
     }
-    Color colour = opaque(base_);
+    Color colour = opaque(readability_.base);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         colour = contrast::over(*it, colour);
     }
@@ -55,8 +71,8 @@ Color ContrastPass::inkFor(Vec2 point) {
     std::optional<std::size_t> top;
     const Color behind = backdropAt(point, list_.size(), &top);
     const Color ink = contrast::bestInk(behind);
-    if (ratio(ink, behind) >= kWanted || !top) {
-        return ink;
+    if (ratio(ink, behind) >= kWanted || !top || !plainAt(list_.at(*top), point)) {
+        return ink; // a picture keeps its colours
     }
     // Neither black nor white reads on a middle tone: take the surface the shorter way to one
     // that does, keeping its hue.

@@ -3,6 +3,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/math/Vec2.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/ui/Readability.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -15,7 +16,7 @@ namespace engine::ui {
 //   and where neither is enough the surface behind it darkens or lightens until one is;
 // - a control (a tap target) whose surface does not stand out that far from what it is drawn on
 //   gets a ring of black or white around it (a see-through one over what was under it).
-// Pictures are taken as see-through: what they are drawn on counts.
+// A picture counts by its tone (Readability::pictureTone) where it has one, else as see-through.
 class ContrastPass {
 public:
     // Ring around a control, canvas units.
@@ -23,8 +24,8 @@ public:
     // A little over the target, so that colours rounded to bytes still reach it.
     static constexpr float kWanted = 7.2f;
 
-    ContrastPass(render::DrawList& list, Color base)
-        : list_(list), first_(list.size()), base_(base) {}
+    ContrastPass(render::DrawList& list, const Readability& readability)
+        : list_(list), first_(list.size()), readability_(readability) {}
 
     void add(render::DrawCommand command, bool control);
 
@@ -38,9 +39,12 @@ private:
     // The ink that reads on the backdrop at `point`, moving the surface there if it must.
     Color inkFor(Vec2 point);
 
+    // The colour a command lays over all of its rectangle at `point`, if it does.
+    std::optional<Color> surfaceAt(const render::DrawCommand& command, Vec2 point) const;
+
     render::DrawList& list_;
     std::size_t first_;
-    Color base_;
+    const Readability& readability_;
 };
 
 } // namespace engine::ui

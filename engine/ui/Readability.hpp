@@ -2,6 +2,10 @@
 
 #include "engine/math/Color.hpp"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace engine::ui {
 
 // How the canvas is made easier to read, for every text and control it draws.
@@ -13,8 +17,9 @@ struct Readability {
     bool highContrast = false;
     // What lies under the canvas where it draws nothing (the world's background, say).
     Color base = Color::black();
-
-    friend bool operator==(const Readability&, const Readability&) = default;
+    // The colour a picture shows over all of it (a backdrop photo), or nothing for one that
+    // lets what is under it show: set by whoever holds the pictures.
+    std::function<std::optional<Color>(const std::string& sprite)> pictureTone;
 };
 
 } // namespace engine::ui

@@ -118,7 +118,7 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
                              std::vector<const GameObject*>* owners) {
     std::optional<ContrastPass> contrast;
     if (readability_.highContrast) {
-        contrast.emplace(list, readability_.base);
+        contrast.emplace(list, readability_);
     }
     const float textScale = readability_.textScale;
     CanvasWalker(engine_).walk([&](const UiNode& node) {

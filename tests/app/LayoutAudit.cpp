@@ -82,8 +82,8 @@ std::string path(const GameObject* object) {
     return object ? object->name() : std::string("?");
 }
 
-// A plain surface drawn over all of its rectangle (pictures and part-filled bars count as
-// see-through here, as the contrast pass takes them).
+// A plain surface drawn over all of its rectangle (part-filled bars count as see-through, as
+// do pictures without a tone).
 const ImageDraw* plainSurface(const DrawCommand& command) {
     const auto* image = std::get_if<ImageDraw>(&command.what);
     if (!image || !image->sprite.empty() ||
@@ -95,13 +95,20 @@ const ImageDraw* plainSurface(const DrawCommand& command) {
 
 // The colour a player sees under `point`, from the commands before `end`.
 Color backdrop(const std::vector<DrawCommand>& commands, std::size_t end, engine::Vec2 point,
-               Color base) {
-    Color colour = base.withAlpha(1);
+               const engine::ui::Readability& readability) {
+    Color colour = readability.base.withAlpha(1);
     for (std::size_t i = 0; i < end; ++i) {
         const DrawCommand& c = commands[i];
-        const ImageDraw* surface = plainSurface(c);
-        if (surface && c.rect.contains(point) && (!c.clip || c.clip->contains(point))) {
+        if (!c.rect.contains(point) || (c.clip && !c.clip->contains(point))) {
+            continue;
+        }
+        if (const ImageDraw* surface = plainSurface(c)) {
             colour = engine::contrast::over(surface->color, colour);
+        } else if (const auto* image = std::get_if<ImageDraw>(&c.what);
+                   image && !image->sprite.empty() && readability.pictureTone) {
+            if (const auto tone = readability.pictureTone(image->sprite)) {
+                colour = engine::contrast::over(*tone * image->color, colour);
+            }
         }
     }
     return colour;
@@ -274,7 +281,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
             continue;
         }
         const Color behind =
-            backdrop(commands, seen.index, commands[seen.index].rect.centre(), readability.base);
+            backdrop(commands, seen.index, commands[seen.index].rect.centre(), readability);
         const float r = ratio(ink, behind);
         if (r < kStrongContrast) {
             std::ostringstream out;
@@ -298,8 +305,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         if (!image || (image->sprite.empty() && image->color.a < 0.05f)) {
             continue; // a text or an invisible hit area: its texts speak for it
         }
-        const Color behind =
-            backdrop(commands, first, commands[first].rect.centre(), readability.base);
+        const Color behind = backdrop(commands, first, commands[first].rect.centre(), readability);
         const Color edge = !image->sprite.empty() || !plainSurface(commands[first])
                                ? Color::clear()
                                : engine::contrast::over(image->color, behind);

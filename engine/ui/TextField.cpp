@@ -115,18 +115,25 @@ TextField::Slide TextField::slide(float textWidth, float boxWidth, float padding
     return s;
 }
 
+float TextField::shownSize(const Text& view) const {
+    // Larger text for reading comfort is applied as the canvas draws; the field slides by it.
+    const auto* ui = engine().services().get<UiSystem>();
+    return view.fontSize * (ui ? ui->readability().textScale : 1.0f);
+}
+
 float TextField::measure(const std::string& shown, const Text& view) {
-    if (shown == measured_ && view.fontSize == measuredSize_) {
+    const float size = shownSize(view);
+    if (shown == measured_ && size == measuredSize_) {
         return measuredWidth_;
     }
     float width = 0;
     if (auto* fonts = engine().services().get<TextMeasure>()) {
-        width = fonts->width(shown, view.fontSize, view.bold);
+        width = fonts->width(shown, size, view.bold);
     } else {
-        width = static_cast<float>(limits::countChars(shown)) * view.fontSize * kEstimatedCharWidth;
+        width = static_cast<float>(limits::countChars(shown)) * size * kEstimatedCharWidth;
     }
     measured_ = shown;
-    measuredSize_ = view.fontSize;
+    measuredSize_ = size;
     measuredWidth_ = width;
     return width;
 }
@@ -159,7 +166,11 @@ void TextField::refresh() {
     rect.pivot = {0, 0.5f};
     // Wider than the text by a margin, so that the fonts at the screen's size never wrap it.
     const float placeholderWidth = shown.empty() ? measure(placeholder, *view) : 0;
-    rect.sizeDelta = {std::max({width, placeholderWidth, boxWidth}) + view->fontSize, 0};
+    const float size = shownSize(*view);
+    // Its middle stays over the box, so that what reads the colour under a text's middle (the
+    // high-contrast palette) finds the box, however far a long text has slid.
+    const float reach = std::max({width, placeholderWidth, boxWidth}) + size;
+    rect.sizeDelta = {std::max(reach, boxWidth - 2 * std::min(s.textX, 0.0f)), 0};
     rect.anchoredPosition = {s.textX, 0};
 
     if (GameObject* mark = caret.get()) {
@@ -169,8 +180,8 @@ void TextField::refresh() {
         RectTransform& at = mark->rect();
         at.anchorMin = at.anchorMax = {0, 0.5f};
         at.pivot = {0, 0.5f};
-        at.sizeDelta = {std::max(3.0f, view->fontSize * 0.08f), view->fontSize * 1.2f};
-        at.anchoredPosition = {s.caretX + std::max(4.0f, view->fontSize * 0.1f), 0};
+        at.sizeDelta = {std::max(3.0f, size * 0.08f), size * 1.2f};
+        at.anchoredPosition = {s.caretX + std::max(4.0f, size * 0.1f), 0};
         if (mark->activeSelf() != on) {
             mark->setActive(on);
         }

@@ -68,6 +68,7 @@ private:
     void changed();
     void refresh();
     float measure(const std::string& shown, const Text& view);
+    float shownSize(const Text& view) const;
 
     std::string text_;
     std::string composition_;

@@ -119,6 +119,8 @@ GameObject& buildAddButton(Context& c, GameObject& screen, GroupNamesPanel& pane
         .pivot({0.5f, 1});
     GameObject& plus = w::plusGlyph(c.engine, "GroupAddPlayerSign", add, 46, style::kWhite);
     shape(plus).anchor({0, 0.5f}).pivot({0, 0.5f}).position(48, 0);
+    // Larger text grows into the middle, never over the sign.
+    shape(*add.findChild("GroupAddPlayerLabel")).stretch({120, 12, 120, 12});
     w::onClick(add, panel, &GroupNamesPanel::AgregaJugador);
     return add;
 }

@@ -33,11 +33,11 @@ public:
     std::vector<engine::render::RectF> areas;
 };
 
-// Every character 20 units wide at any size.
+// Every character half as wide as the text is tall (20 units at the default 40).
 class FixedWidths : public engine::ui::TextMeasure {
 public:
-    float width(std::string_view utf8, float, bool) override {
-        return 20.0f * static_cast<float>(engine::ui::editing::printable(utf8).size());
+    float width(std::string_view utf8, float size, bool) override {
+        return 0.5f * size * static_cast<float>(engine::ui::editing::printable(utf8).size());
     }
 };
 
@@ -222,6 +222,20 @@ TEST_F(TextFieldTest, LongTextSlidesToKeepItsEndInSight) {
     const auto& rect = field.textView->gameObject().rect();
     EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 24 - (600 - 352));
     EXPECT_GE(rect.sizeDelta.x, 600);
+    // However far it slid, the view's middle is the box's.
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.x + rect.sizeDelta.x / 2, 200);
+}
+
+TEST_F(TextFieldTest, LargerTextForReadingSlidesByTheSizeItIsDrawnAt) {
+    engine::ui::Readability larger;
+    larger.textScale = 1.5f;
+    ui.setReadability(larger);
+    field.focus();
+    // Twelve characters: 240 at the text's own size, 360 as drawn, more than the 352 of room.
+    frame({TextTyped{std::string(12, 'w')}});
+    const auto& rect = field.textView->gameObject().rect();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.x, 24 - (360 - 352));
+    EXPECT_FLOAT_EQ(field.caret->rect().anchoredPosition.x, 24 - 8 + 360 + 6);
 }
 
 TEST_F(TextFieldTest, TypingBeyondAFramesShareWaitsForTheNextFrame) {

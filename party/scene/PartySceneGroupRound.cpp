@@ -89,7 +89,7 @@ void buildAskView(Context& c, GameObject& card, GroupRoundPlay& round) {
     round.botonLeer = speak;
     engine::ui::Text& question =
         w::text(c.engine, "GroupQuestion", ask, "", {style::kQuestionSize, style::kInk, true});
-    shape(question.gameObject()).at({0.5f, 1}, {0, -190}, {930, 820}).pivot({0.5f, 1});
+    placeQuestionText(question.gameObject());
     round.textoPregunta = question.gameObject();
     GameObject& yes = answerButton(c, ask, "GroupYesButton", "yes", "thumbs_up", style::kYes, -236);
     w::onClick(yes, round, &GroupRoundPlay::PulsaSi);

@@ -110,6 +110,8 @@ shell::ShareScript& addSharer(Context& c, engine::GameObject& layout, const Loca
 // A big Yes or No button of a question, `x` from the centre, along the bottom of `parent`.
 engine::GameObject& answerButton(Context& c, engine::GameObject& parent, const char* name,
                                  const char* label, const char* icon, engine::Color fill, float x);
+// Places a question's text under the top row of `parent` and above its answer buttons.
+void placeQuestionText(engine::GameObject& text);
 // The group round's screens: the category pick (under "PanelGrupoCategorias") and the round
 // with its hand-over, result and summary (under "PanelGrupoRonda"), both hidden.
 void buildGroupScreens(Context& c);

@@ -91,7 +91,9 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     engine::ui::stretch(ask);
     parts.panelBotonesSiNo = ask;
     GameObject& question =
-        topText(c, "QuestionText", ask, 190, {930, 820}, {style::kQuestionSize, style::kInk, true});
+        w::text(c.engine, "QuestionText", ask, "", {style::kQuestionSize, style::kInk, true})
+            .gameObject();
+    placeQuestionText(question);
     question.addComponent<cambioTexto>();
     parts.objetoTextoPregunta = question;
     GameObject& yes = answerButton(c, ask, "YesButton", "yes", "thumbs_up", style::kYes, -236);
@@ -208,6 +210,9 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
 
 } // namespace
 
+constexpr float kAnswerBottom = 250;
+constexpr float kAnswerHeight = 220;
+
 GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
                          const char* icon, engine::Color fill, float x) {
     w::ButtonLook look{.fill = fill,
@@ -216,8 +221,13 @@ GameObject& answerButton(Context& c, GameObject& parent, const char* name, const
                        .icon = icon,
                        .iconSize = 92};
     GameObject& b = w::labelledButton(c.engine, name, parent, c.text(label), look, c.click);
-    shape(b).at({0.5f, 0}, {x, 250}, {450, 220}).pivot({0.5f, 0});
+    shape(b).at({0.5f, 0}, {x, kAnswerBottom}, {450, kAnswerHeight}).pivot({0.5f, 0});
     return b;
+}
+
+void placeQuestionText(GameObject& text) {
+    // Larger text and long questions fill the box: it ends above the buttons, not behind them.
+    shape(text).stretch({39, 190, 39, kAnswerBottom + kAnswerHeight + 20});
 }
 
 GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {

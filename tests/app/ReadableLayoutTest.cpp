@@ -235,11 +235,13 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
     prefs.setInt(platform::reading::kTextKey, c.textStep);
     prefs.setInt(platform::reading::kContrastKey, 1);
     platform::reading::apply(t.engine());
-    // A pack of three questions, played to its end.
+    // A pack of three questions, played to its end; the first as long as the longest shipped
+    // ones, so that larger text has to stay clear of the answer buttons.
     const auto packs = t->paths().persistentData() / "packs";
     std::filesystem::create_directories(packs);
     std::ofstream(packs / "short.txt")
-        << "# Short night\nHave you ever danced in the rain?\n"
+        << "# Short night\nHave you ever sent a message meant for one friend to the whole "
+           "family group chat?\n"
            "Have you ever sung karaoke?\nHave you ever baked bread?\n";
 
     engine::render::TextRenderer text(t->log());

@@ -2,6 +2,7 @@
 
 #include "app/Options.hpp"
 #include "engine/Engine.hpp"
+#include "party/FamilyMode.hpp"
 #include "platform/AnalyticsFile.hpp"
 #include "platform/DesktopShareSheet.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
@@ -40,7 +41,10 @@ PlatformServices::PlatformServices(engine::Engine& engine, const Options& option
     engine_.services().set(std::make_shared<platform::UrlOpener>(engine_.log(), options.headless));
     engine_.services().set(std::make_shared<platform::PictureDownloader>(
         engine_.paths().temporaryCache() / "pictures"));
-    ads_ = &services::installHouseAds(engine_, settings);
+    // Family mode is read when each ad loads, so switching it takes effect at the next ad.
+    ads_ = &services::installHouseAds(engine_, settings, {}, [prefsOf = &engine_] {
+        return party::FamilyMode::on(prefsOf->prefs());
+    });
 }
 
 void PlatformServices::poll() {

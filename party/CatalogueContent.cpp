@@ -4,6 +4,7 @@
 #include "engine/Resources.hpp"
 #include "party/ContentJson.hpp"
 #include "platform/UrlOpener.hpp"
+#include "promo/CrossPromoItem.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,9 @@ void readOffline(const json& root, CatalogueContent& content, engine::Log& log) 
         promo::MoreGames::notInternetCase entry{cj::string(offline[i], "name", "", where, log),
                                                 cj::string(offline[i], "url", "", where, log),
                                                 cj::string(offline[i], "icon", "", where, log)};
+        // Optional: without an age the game counts as one for everyone.
+        entry.adult = cj::number(offline[i], "age", 0, 0, 100, where, log) >=
+                      promo::CrossPromoItem::kAdultAge;
         if (!usableTitle(entry.name) || !platform::UrlOpener::acceptable(entry.url) ||
             content.offline.size() >= CatalogueContent::kMaxGames) {
             log.warning("catalogue content: " + where + " is left out");
@@ -162,6 +166,17 @@ CatalogueContent CatalogueContent::parse(std::string_view text, engine::Log& log
     readOffline(root, content, log);
     readLook(root, content, log);
     return content;
+}
+
+void CatalogueContent::leaveOutAdultGames(engine::Log& log) {
+    std::size_t left = 0;
+    for (List& list : lists) {
+        left += std::erase_if(list.games, [](const promo::Item& game) { return game.adult(); });
+    }
+    if (left > 0) {
+        log.info("catalogue content: family mode leaves out " + std::to_string(left) +
+                 " game(s) for adults");
+    }
 }
 
 const Localised& CatalogueContent::text(std::string_view name, engine::Log& log) const {

@@ -44,6 +44,10 @@ struct CatalogueContent {
     static CatalogueContent load(const engine::Resources& resources, engine::Log& log);
     static CatalogueContent parse(std::string_view text, engine::Log& log);
 
+    // Family mode: the catalogue's games rated for adults go (the more-games panel leaves out its
+    // own). Says in the log how many.
+    void leaveOutAdultGames(engine::Log& log);
+
     // An empty text, with one warning, for a name the file lacks.
     const Localised& text(std::string_view name, engine::Log& log) const;
 };

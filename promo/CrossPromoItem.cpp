@@ -3,6 +3,8 @@
 #include "engine/Limits.hpp"
 #include "engine/Log.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -16,7 +18,28 @@ std::string stringMember(const nlohmann::json& object, const char* name) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-CrossPromoItem::Item readEntry(const nlohmann::json& entry, bool& cut) {
+// A rating that is no whole number of years in range is dropped: the game counts as unrated.
+int ageMember(const nlohmann::json& object, bool& refused) {
+    auto found = object.find("age");
+    if (found == object.end()) {
+        return 0;
+    }
+    if (found->is_number_integer()) {
+        const auto years = found->get<std::int64_t>();
+        if (years >= 0 && years <= CrossPromoItem::kMaxAge) {
+            return static_cast<int>(years);
+        }
+    }
+    refused = true;
+    return 0;
+}
+
+struct Marks {
+    bool cut = false;
+    bool refusedAge = false;
+};
+
+CrossPromoItem::Item readEntry(const nlohmann::json& entry, Marks& marks) {
     if (!entry.is_object()) {
         return {};
     }
@@ -26,12 +49,21 @@ CrossPromoItem::Item readEntry(const nlohmann::json& entry, bool& cut) {
     const std::size_t kept = engine::limits::prefixBytes(game, CrossPromoItem::kMaxGameChars);
     if (kept < game.size()) {
         game.resize(kept);
-        cut = true;
+        marks.cut = true;
     }
-    return {std::move(game), stringMember(entry, "urlIcon"), stringMember(entry, "urlPlayStore")};
+    return {std::move(game), stringMember(entry, "urlIcon"), stringMember(entry, "urlPlayStore"),
+            ageMember(entry, marks.refusedAge)};
 }
 
 } // namespace
+
+std::size_t CrossPromoItem::shownCount(bool hideAdult) const {
+    if (!hideAdult) {
+        return crossItems.size();
+    }
+    return static_cast<std::size_t>(std::count_if(crossItems.begin(), crossItems.end(),
+                                                  [](const Item& item) { return !item.adult(); }));
+}
 
 CrossPromoItem CrossPromoItem::fromJson(std::string_view text, engine::Log& log) {
     CrossPromoItem record;
@@ -53,11 +85,15 @@ CrossPromoItem CrossPromoItem::fromJson(std::string_view text, engine::Log& log)
         return record;
     }
     record.crossItems.reserve(items->size());
-    bool cut = false;
+    Marks marks;
     for (const nlohmann::json& entry : *items) {
-        record.crossItems.push_back(readEntry(entry, cut));
+        record.crossItems.push_back(readEntry(entry, marks));
     }
-    if (cut) {
+    if (marks.refusedAge) {
+        log.warning("cross_promotion: an age that is not a whole number from 0 to " +
+                    std::to_string(kMaxAge) + " is ignored; those games count as unrated");
+    }
+    if (marks.cut) {
         log.warning("cross_promotion: game names longer than " + std::to_string(kMaxGameChars) +
                     " characters are cut");
     }

@@ -58,6 +58,9 @@ struct Item {
     std::string iconoPegi;
     std::string textoCategoria;
     std::string pagoA;
+
+    // Family mode leaves these out; PEGI 16 still counts as for teenagers.
+    bool adult() const { return pegi == EDAD::PEGI_18; }
 };
 
 } // namespace promo

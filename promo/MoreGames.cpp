@@ -52,6 +52,9 @@ void MoreGames::start() {
             return; // not parsed yet: nothing made, the size stays
         }
         for (const CrossPromoItem::Item& entry : list->crossItems) {
+            if (hideAdult && entry.adult()) {
+                continue;
+            }
             engine::GameObject* button = copyButton();
             if (auto* parts = button ? button->getComponent<QRV_AbrirUrl>() : nullptr) {
                 parts->Init(entry, colourAt(made));
@@ -60,6 +63,9 @@ void MoreGames::start() {
         }
     } else {
         for (const notInternetCase& entry : notInternet) {
+            if (hideAdult && entry.adult) {
+                continue;
+            }
             engine::GameObject* button = copyButton();
             if (auto* parts = button ? button->getComponent<QRV_AbrirUrl>() : nullptr) {
                 parts->Init(entry.name, entry.url, entry.image, colourAt(made));

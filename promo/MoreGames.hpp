@@ -17,6 +17,8 @@ public:
         std::string url;
         // A shipped sprite.
         std::string image;
+        // Rated for adults only.
+        bool adult = false;
     };
 
     engine::Ref<engine::GameObject> buttonPrefab;
@@ -26,6 +28,8 @@ public:
     engine::Color color2 = engine::Color::white();
     engine::Color color3 = engine::Color::white();
     std::vector<notInternetCase> notInternet;
+    // Family mode: the games rated for adults are left out of both lists.
+    bool hideAdult = false;
 
     void start() override;
 

@@ -35,7 +35,7 @@ void NumberOfGames::refresh() {
     if (!list) {
         return;
     }
-    const std::string count = std::to_string(list->crossItems.size());
+    const std::string count = std::to_string(list->shownCount(hideAdult));
     if (text->text != count) {
         text->text = count;
     }

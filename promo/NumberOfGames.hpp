@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::ui::Text> numberOfGamesText;
     engine::Ref<engine::GameObject> numberOfActiveSons;
     std::int32_t tempNumberOfGames = 0;
+    // Family mode: the games rated for adults are not counted, as the panel leaves them out.
+    bool hideAdult = false;
 
     void start() override;
     void update() override;

@@ -9,9 +9,10 @@
 namespace services {
 
 platform::HouseAdsSdk& installHouseAds(engine::Engine& engine, const platform::Settings& settings,
-                                       std::function<void(const std::string& url)> openStore) {
+                                       std::function<void(const std::string& url)> openStore,
+                                       std::function<bool()> hideAdult) {
     platform::HouseAdsConfig config;
-    config.games = HouseAdsCatalogue(engine);
+    config.games = HouseAdsCatalogue(engine, std::move(hideAdult));
     for (const auto& [role, unit] : settings.testAdUnits) {
         config.testUnitIds.insert(unit);
     }

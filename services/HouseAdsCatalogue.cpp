@@ -4,6 +4,10 @@
 #include "promo/CrossPromoItem.hpp"
 #include "services/RemoteConfigMain.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace services {
 
 namespace {
@@ -24,7 +28,8 @@ bool isTextIcon(const std::string& text) {
 
 } // namespace
 
-HouseAdsCatalogue::HouseAdsCatalogue(engine::Engine& engine) : engine_(&engine) {
+HouseAdsCatalogue::HouseAdsCatalogue(engine::Engine& engine, std::function<bool()> hideAdult)
+    : engine_(&engine), hideAdult_(std::move(hideAdult)) {
     if (std::optional<std::string> text = engine.resources().text(kShippedList)) {
         shipped_ = fromJson(*text, engine);
     } else {
@@ -36,13 +41,31 @@ HouseAdsCatalogue::HouseAdsCatalogue(engine::Engine& engine) : engine_(&engine) 
 std::vector<platform::PromotedGame> HouseAdsCatalogue::operator()() const {
     const RemoteConfigMain* holder = RemoteConfigMain::instance.get();
     if (!holder) {
-        return shipped_;
+        return shown(shipped_, *shippedState_);
     }
     if (remote_->text != holder->moreGames) {
         remote_->text = holder->moreGames;
         remote_->games = fromJson(holder->moreGames, *engine_);
+        remote_->saidAllAdult = false;
     }
-    return remote_->games;
+    return shown(remote_->games, *remote_);
+}
+
+std::vector<platform::PromotedGame>
+HouseAdsCatalogue::shown(const std::vector<platform::PromotedGame>& games, Parsed& state) const {
+    if (!hideAdult_ || !hideAdult_()) {
+        state.saidAllAdult = false;
+        return games;
+    }
+    std::vector<platform::PromotedGame> kept;
+    std::copy_if(games.begin(), games.end(), std::back_inserter(kept),
+                 [](const platform::PromotedGame& game) { return !game.adult; });
+    if (kept.empty() && !games.empty() && !state.saidAllAdult) {
+        state.saidAllAdult = true;
+        engine_->log().info("house ads: family mode is on and every game to promote is for "
+                            "adults; no house ad is shown");
+    }
+    return kept;
 }
 
 std::vector<platform::PromotedGame> HouseAdsCatalogue::fromJson(std::string_view json,
@@ -54,6 +77,7 @@ std::vector<platform::PromotedGame> HouseAdsCatalogue::fromJson(std::string_view
         platform::PromotedGame& game = games.emplace_back();
         game.name = item.game;
         game.storeUrl = item.urlPlayStore;
+        game.adult = item.adult();
         if (isWebAddress(item.urlIcon)) {
             game.iconUrl = item.urlIcon;
         } else if (isTextIcon(item.urlIcon)) {

@@ -4,6 +4,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "party/ControlaJuego.hpp"
+#include "party/FamilyMode.hpp"
 #include "party/VirtualBack.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -90,7 +91,11 @@ GameObject& promoScroll(PromoContext& p, GameObject& card, const std::string& na
 }
 
 void buildPromoPanels(Context& c, GameObject& menu) {
-    const CatalogueContent content = CatalogueContent::load(c.engine.resources(), c.engine.log());
+    CatalogueContent content = CatalogueContent::load(c.engine.resources(), c.engine.log());
+    // The scene is built again when family mode is switched, so the catalogue follows it.
+    if (FamilyMode::on(c.engine.prefs())) {
+        content.leaveOutAdultGames(c.engine.log());
+    }
     PromoContext p{c, content};
     cornerButton(p, menu, "OurGamesButton", "promo/catalogue", buildCatalogue(p), 0);
     cornerButton(p, menu, "MoreGamesButton", "promo/more_games", buildMoreGames(p), 1);

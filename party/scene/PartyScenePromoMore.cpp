@@ -1,5 +1,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "party/FamilyMode.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "party/scene/PromoParts.hpp"
@@ -63,6 +64,9 @@ GameObject& buildMoreGames(PromoContext& p) {
     engine::ui::stretch(count.gameObject());
     auto& counter = badge.addComponent<promo::NumberOfGames>();
     counter.numberOfGamesText = count;
+    // The scene is built again when family mode is switched, so the list follows it.
+    const bool family = FamilyMode::on(c.engine.prefs());
+    counter.hideAdult = family;
     engine::ui::Text& hint = w::localisedText(c.engine, "MoreGamesHint", card, p.text("tapToOpen"),
                                               {38, style::kLavender, false});
     shape(hint.gameObject()).at({0.5f, 1}, {0, -170}, {880, 80}).pivot({0.5f, 1});
@@ -75,6 +79,7 @@ GameObject& buildMoreGames(PromoContext& p) {
     more.color2 = p.content.rowColours[1];
     more.color3 = p.content.rowColours[2];
     more.notInternet = p.content.offline;
+    more.hideAdult = family;
     return popup;
 }
 

@@ -65,4 +65,46 @@ TEST_F(CatalogueContentTest, TextThatIsNoDocumentGivesAnEmptyCatalogue) {
     }
 }
 
+// Family mode takes the catalogue's games rated 18 out of every list (16 stays) and marks the
+// built-in more-games entries rated 18, which the panel leaves out; off, nothing changes.
+TEST_F(CatalogueContentTest, FamilyModeLeavesOutTheGamesRatedForAdults) {
+    const char* text = R"json({"lists": [
+        {"kind": "free", "games": [
+            {"title": "Kids", "store": "https://s.example/k", "genre": "PUZLES", "age": 3, "rating": 4},
+            {"title": "Night", "store": "https://s.example/n", "genre": "CASINO", "age": 18, "rating": 4}
+        ]},
+        {"kind": "paid", "games": [
+            {"title": "Teens", "store": "https://s.example/t", "genre": "ACCION", "age": 16, "rating": 4},
+            {"title": "Later", "store": "https://s.example/l", "genre": "CARTAS", "age": 18, "rating": 3}
+        ]},
+        {"kind": "paid", "games": [
+            {"title": "Only adult", "store": "https://s.example/o", "genre": "CARTAS", "age": 18, "rating": 3}
+        ]}],
+        "offline": [
+            {"name": "Plain", "url": "https://s.example/p", "icon": "p"},
+            {"name": "Grown", "url": "https://s.example/g", "icon": "g", "age": 18},
+            {"name": "Teen", "url": "https://s.example/e", "icon": "e", "age": 16},
+            {"name": "Odd", "url": "https://s.example/o", "icon": "o", "age": "old"}
+        ]})json";
+    CatalogueContent content = CatalogueContent::parse(text, log);
+    ASSERT_EQ(content.offline.size(), 4u);
+    EXPECT_FALSE(content.offline[0].adult);
+    EXPECT_TRUE(content.offline[1].adult);
+    EXPECT_FALSE(content.offline[2].adult);
+    EXPECT_FALSE(content.offline[3].adult) << "a bad age counts as unrated, with a warning";
+    EXPECT_EQ(log.count("offline[3]"), 1u);
+
+    const CatalogueContent whole = content;
+    content.leaveOutAdultGames(log);
+    ASSERT_EQ(content.lists.size(), 3u);
+    ASSERT_EQ(content.lists[0].games.size(), 1u);
+    EXPECT_EQ(content.lists[0].games[0].titulo, "Kids");
+    ASSERT_EQ(content.lists[1].games.size(), 1u);
+    EXPECT_EQ(content.lists[1].games[0].titulo, "Teens");
+    EXPECT_TRUE(content.lists[2].games.empty()) << "an all-adult list is empty, not broken";
+    EXPECT_EQ(log.count("family mode leaves out 3 game(s) for adults"), 1u);
+    EXPECT_EQ(content.offline.size(), 4u) << "the panel itself leaves out its adult entries";
+    EXPECT_EQ(whole.lists[0].games.size() + whole.lists[1].games.size(), 4u);
+}
+
 } // namespace

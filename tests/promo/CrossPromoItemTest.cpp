@@ -78,4 +78,34 @@ TEST_F(CrossPromoItemTest, LongGameNamesAreCutOnACharacterWithOneWarning) {
     EXPECT_THAT(log.lines()[0].text, ::testing::HasSubstr("are cut"));
 }
 
+// An age is a whole number of years; anything else leaves the game unrated, with one warning.
+TEST_F(CrossPromoItemTest, AgesAreWholeYearsAndOnlyEighteenAndOverIsAdult) {
+    struct Case {
+        const char* age;
+        int years;
+        bool adult;
+        bool refused;
+    };
+    const Case cases[] = {
+        {nullptr, 0, false, false}, {"3", 3, false, false},   {"16", 16, false, false},
+        {"18", 18, true, false},    {"21", 21, true, false},  {"\"18\"", 0, false, true},
+        {"17.9", 0, false, true},   {"-1", 0, false, true},   {"100", 0, false, true},
+        {"1e30", 0, false, true},   {"true", 0, false, true}, {"null", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age ? c.age : "no age");
+        log.clearCaptured();
+        const std::string entry = std::string(R"({"game": "G")") +
+                                  (c.age ? std::string(R"(, "age": )") + c.age : "") + "}";
+        const CrossPromoItem record =
+            CrossPromoItem::fromJson(R"({"crossItems": [)" + entry + "]}", log);
+        ASSERT_EQ(record.crossItems.size(), 1u);
+        EXPECT_EQ(record.crossItems[0].age, c.years);
+        EXPECT_EQ(record.crossItems[0].adult(), c.adult);
+        EXPECT_EQ(log.count("is ignored; those games count as unrated"), c.refused ? 1u : 0u);
+        EXPECT_EQ(record.shownCount(true), c.adult ? 0u : 1u);
+        EXPECT_EQ(record.shownCount(false), 1u);
+    }
+}
+
 } // namespace

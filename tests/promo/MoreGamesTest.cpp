@@ -177,6 +177,40 @@ TEST_F(MoreGamesTest, OfflineTheBuiltInListIsShownAndTheCountSaysThree) {
     EXPECT_EQ(count.text, "3");
 }
 
+// Family mode leaves the adult games out of both lists and out of the count; off, they are back.
+class MoreGamesFamilyTest : public MoreGamesTest,
+                            public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(MoreGamesFamilyTest, AdultGamesAreLeftOutOfTheListAndTheCount) {
+    const auto [online, family] = GetParam();
+    connect(online);
+    holder->list.crossItems = {{"Kids", "🧸", "https://store.example/kids", 3},
+                               {"Night", "🍸", "https://store.example/night", 18},
+                               {"Teens", "🎸", "https://store.example/teens", 16}};
+    auto& more = panel();
+    more.hideAdult = family;
+    more.notInternet[2].adult = true;
+    auto& count = counter();
+    count.gameObject().getComponent<promo::NumberOfGames>()->hideAdult = family;
+    frames();
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < more.gameObject().childCount(); ++i) {
+        shown.push_back(row(more, i).nameText->text);
+    }
+    using Names = std::vector<std::string>;
+    if (online) {
+        EXPECT_EQ(shown, (family ? Names{"Kids", "Teens"} : Names{"Kids", "Night", "Teens"}));
+        EXPECT_EQ(count.text, family ? "2" : "3");
+    } else {
+        EXPECT_EQ(shown, (family ? Names{"Offline A", "Offline B", "Offline D"}
+                                 : Names{"Offline A", "Offline B", "Offline C", "Offline D"}));
+    }
+    EXPECT_FLOAT_EQ(more.height, static_cast<float>(shown.size()) * 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineOrNotFamilyOrNot, MoreGamesFamilyTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+
 TEST_F(MoreGamesTest, OnlineBeforeTheListIsParsedNothingIsMadeAndTheSizeStays) {
     connect(true);
     holder->parsed = false;

@@ -47,7 +47,10 @@ std::string usage() {
            "  --device-lang CODE     the device language reported to the game (e.g. de, zh-CN)\n"
            "  --offline              behave as if there were no network\n"
            "  --remote-config-url U  where the remote configuration is fetched from\n"
-           "  --window WxH           window size (default 540x960)\n";
+           "  --window WxH           window size (default 540x960)\n"
+           "  --renderer NAME        what draws the window: auto (default: SDL_RENDER_DRIVER if\n"
+           "                         set, else SDL's software renderer when the only OpenGL is\n"
+           "                         a software one), software or accelerated\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& arguments) {
@@ -87,6 +90,12 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
          [&](const std::string& v) { return !(o.remoteConfigUrl = v).empty(); }},
         {"--window",
          [&](const std::string& v) { return parseSize(v, o.windowWidth, o.windowHeight); }},
+        {"--renderer",
+         [&](const std::string& v) {
+             const auto kind = engine::render::RendererChoice::named(v);
+             o.renderer = kind.value_or(engine::render::RendererKind::Automatic);
+             return kind.has_value();
+         }},
     };
     const std::map<std::string, bool*> flags = {
         {"--help", &o.help},         {"-h", &o.help},           {"--version", &o.version},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Log.hpp"
+#include "engine/render/RendererChoice.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,7 @@ struct Options {
     std::string remoteConfigUrl;
     int windowWidth = 540;
     int windowHeight = 960;
+    engine::render::RendererKind renderer = engine::render::RendererKind::Automatic;
 };
 
 struct ParseResult {

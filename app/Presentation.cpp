@@ -29,8 +29,8 @@ const engine::Color kLetterbox = engine::Color::hex(0x14102A);
 
 } // namespace
 
-// Layout and the immediate-mode layer every frame; drawing every frame in a window, and on demand
-// headless, where nobody looks between pictures.
+// Layout and the immediate-mode layer every frame; in a window, drawing every frame that differs
+// from the one shown, and on demand headless, where nobody looks between pictures.
 class Presentation::RenderStage : public engine::FrameStage {
 public:
     explicit RenderStage(Presentation& owner) : owner_(owner) {}
@@ -38,8 +38,8 @@ public:
         owner_.ui_->layout();
         engine.runGui();
         if (!owner_.headless_) {
-            owner_.renderNow();
-            owner_.renderer_->present();
+            const bool presented = owner_.showNow();
+            owner_.pacer_->endFrame(presented && owner_.renderer_->waitsForDisplay());
         }
     }
 
@@ -52,6 +52,7 @@ std::unique_ptr<Presentation> Presentation::create(engine::Engine& engine, const
     rendererOptions.width = options.windowWidth;
     rendererOptions.height = options.windowHeight;
     rendererOptions.headless = options.headless;
+    rendererOptions.kind = options.renderer;
     auto renderer =
         engine::render::Renderer::create(rendererOptions, engine.resources(), engine.log());
     if (!renderer) {
@@ -82,6 +83,11 @@ Presentation::Presentation(engine::Engine& engine,
     if (!headless_) {
         engine_.services().set<engine::input::TextEntryDevice>(
             std::make_shared<SdlTextEntry>(*renderer_));
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(renderer_->window());
+        const int hertz =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        pacer_.emplace(engine::FramePacer::periodOf(hertz));
     }
     // High contrast reads a backdrop picture by its mean colour.
     engine::ui::Readability readability = ui_->readability();
@@ -124,10 +130,13 @@ bool Presentation::encodePicture(const std::filesystem::path& source,
 }
 
 bool Presentation::loadPicture(const std::string& spriteName, const std::filesystem::path& file) {
-    return renderer_->sprites().add(spriteName, file);
+    const bool added = renderer_->sprites().add(spriteName, file);
+    // The draw list names the picture, not its pixels.
+    renderer_->invalidate();
+    return added;
 }
 
-void Presentation::renderNow() {
+void Presentation::collect() {
     list_.clear();
     engine::world::WorldDrawing::collect(engine_, list_);
     // High contrast measures the canvas against the world's background where it draws nothing.
@@ -137,7 +146,16 @@ void Presentation::renderNow() {
         camera && camera->clearBackground ? camera->backgroundColor : engine::Color::black();
     ui_->setReadability(readability);
     ui_->collect(list_);
+}
+
+void Presentation::renderNow() {
+    collect();
     renderer_->render(list_, kLetterbox);
+}
+
+bool Presentation::showNow() {
+    collect();
+    return renderer_->show(list_, kLetterbox);
 }
 
 bool Presentation::screenshot(const std::filesystem::path& file) {
@@ -184,6 +202,16 @@ void Presentation::pumpEvents() {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 renderer_->resize(event.window.data1, event.window.data2);
             }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                renderer_->invalidate();
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/FramePacer.hpp"
 #include "engine/render/DrawList.hpp"
 #include "platform/ScreenCapture.hpp"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -43,6 +45,9 @@ public:
                           const std::filesystem::path& file);
     // The canvas as it is now, drawn.
     void renderNow();
+    // Windowed: the canvas as it is now, drawn and presented unless the window shows it
+    // already. True when presented.
+    bool showNow();
 
     bool captureObject(const engine::GameObject& object, int sizePx,
                        const std::filesystem::path& file) override {
@@ -58,6 +63,7 @@ public:
 
 private:
     class RenderStage;
+    void collect();
     Presentation(engine::Engine& engine, std::unique_ptr<engine::render::Renderer> renderer,
                  bool headless);
 
@@ -67,6 +73,7 @@ private:
     engine::ui::UiSystem* ui_;
     engine::render::DrawList list_;
     bool headless_;
+    std::optional<engine::FramePacer> pacer_; // windowed
 };
 
 } // namespace app

@@ -42,6 +42,7 @@ struct ImageDraw {
     bool preserveAspect = false;
     bool flipX = false; // mirrored left to right (sprites)
     bool flipY = false; // mirrored top to bottom (sprites)
+    friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -59,6 +60,7 @@ struct TextDraw {
     bool bold = false;
     float lineSpacing = 1;
     Color outline = Color::clear(); // drawn when alpha > 0
+    friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 // One thing to draw. Commands draw in order of layer, then of addition.
@@ -68,6 +70,7 @@ struct DrawCommand {
     float rotation = 0; // degrees, clockwise on screen, about the rectangle's centre
     std::optional<RectF> clip;
     std::variant<ImageDraw, TextDraw> what;
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 class DrawList {
@@ -79,6 +82,8 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // For a pass that recolours what it has already added.
     DrawCommand& at(std::size_t index) { return commands_.at(index); }
+    // The same commands in the same order: the same picture from the same pictures and fonts.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
     // Stable: commands of one layer keep their order.
     void sortByLayer() {

@@ -4,6 +4,7 @@
 #include "engine/render/CommandPainter.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/SdlHandles.hpp"
+#include "engine/render/WindowOpener.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +242,11 @@ struct Renderer::State {
     DrawList lastList;
     Color lastBackground = Color::black();
     bool presented = false;
+    bool vsync = false;
+    // What the window shows, to know an unchanged frame.
+    bool stale = true;
+    int shownWidth = 0;
+    int shownHeight = 0;
 };
 
 Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -273,29 +279,31 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             noDisplay("only the " + driver + " video driver");
             return nullptr;
         }
-        state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                             SDL_WINDOWPOS_CENTERED, width, height,
-                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!state->window) {
-            noDisplay(SDL_GetError());
+        WindowRequest request;
+        request.title = options.title;
+        request.width = width;
+        request.height = height;
+        request.vsync = options.vsync;
+        request.renderer = options.kind;
+        std::string error;
+        WindowOpener::Opened opened = WindowOpener::open(request, log, error);
+        if (!opened.window) {
+            noDisplay(error);
             return nullptr;
         }
-        const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        state->renderer.reset(
-            SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        state->window = std::move(opened.window);
+        state->renderer = std::move(opened.renderer);
         if (!state->renderer) {
-            state->renderer.reset(
-                SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
-        }
-        if (!state->renderer) {
-            log.error(std::string("render: could not make a renderer for the window: ") +
-                      SDL_GetError());
+            log.error("render: " + error);
             return nullptr;
         }
         state->attach(state->renderer.get());
         state->readOutputSize();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(state->renderer.get(), &info);
+        // SDL's software renderer claims vsync, but puts the window's pixels out at once.
+        state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                       !(info.flags & SDL_RENDERER_SOFTWARE);
         log.info("render: window " + std::to_string(state->outputWidth) + "x" +
                  std::to_string(state->outputHeight) + " with the " +
                  (info.name ? info.name : "unknown") + " renderer");
@@ -312,6 +320,7 @@ void Renderer::resize(int width, int height) {
     State& s = *state_;
     if (s.window) {
         s.readOutputSize();
+        s.stale = true;
         return;
     }
     if (width <= 0 || height <= 0 || width > kMaxPictureSize || height > kMaxPictureSize) {
@@ -368,7 +377,38 @@ void Renderer::present() {
             state_->sprites.prefetch();
         }
         state_->presented = true;
+        ++state_->stats.presents;
     }
+}
+
+bool Renderer::show(const DrawList& list, Color background) {
+    State& s = *state_;
+    if (!s.window) {
+        render(list, background);
+        return true;
+    }
+    if (!s.renderer) {
+        return false;
+    }
+    if (!s.stale && s.presented && s.shownWidth == s.outputWidth &&
+        s.shownHeight == s.outputHeight && background == s.lastBackground && list == s.lastList) {
+        ++s.stats.framesUnchanged;
+        return false;
+    }
+    render(list, background);
+    present();
+    s.stale = false;
+    s.shownWidth = s.outputWidth;
+    s.shownHeight = s.outputHeight;
+    return true;
+}
+
+void Renderer::invalidate() {
+    state_->stale = true;
+}
+
+bool Renderer::waitsForDisplay() const {
+    return state_->window && state_->vsync;
 }
 
 bool Renderer::savePng(const std::filesystem::path& file) const {

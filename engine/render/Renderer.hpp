@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RendererChoice.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,8 @@ struct RendererOptions {
     int height = 960;
     bool headless = false; // off-screen surface, software renderer, no display needed
     std::string title = "partygame";
-    bool vsync = true; // windowed only
+    bool vsync = true;                           // windowed only
+    RendererKind kind = RendererKind::Automatic; // windowed only
     // Commands wholly hidden under a later opaque rectangle over the whole canvas are not
     // painted: the picture is the same to the byte.
     bool skipHidden = true;
@@ -33,6 +35,8 @@ struct RenderStats {
     std::size_t commandsHidden = 0; // last frame: under an opaque cover of the whole canvas
     std::size_t geometryCalls = 0;  // last frame
     std::size_t texturesCreated = 0;
+    std::size_t presents = 0;        // windowed: frames shown
+    std::size_t framesUnchanged = 0; // windowed: frames not drawn, the same as the one shown
 };
 
 // Draws draw lists with SDL_Renderer, into a window or (headless) into an off-screen surface
@@ -61,6 +65,14 @@ public:
     void render(const DrawList& list, Color background);
     // Shows the back buffer (windowed); nothing to do headless.
     void present();
+    // Windowed: draws and presents the list unless it is the frame on screen already (the same
+    // commands, background and output size, nothing invalidated since). True when presented.
+    // Headless: draws, like render().
+    bool show(const DrawList& list, Color background);
+    // The window must be painted again at the next show() (exposed, restored, pictures changed).
+    void invalidate();
+    // Presenting waits for the display's refresh (vsync), which paces the frame loop.
+    bool waitsForDisplay() const;
 
     // The last rendered frame at output size as an opaque RGB PNG.
     bool savePng(const std::filesystem::path& file) const;

@@ -5,10 +5,10 @@
 namespace {
 
 TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
-    auto parsed =
-        app::parseOptions({"--headless", "--seconds", "2.5", "--seed=7", "--scene", "party",
-                           "--data-dir", "/d", "--cache-dir=/c", "--log", "l.txt", "--device-lang",
-                           "zh-CN", "--offline", "--window", "720x1280", "--log-level", "warning"});
+    auto parsed = app::parseOptions({"--headless", "--seconds", "2.5", "--seed=7", "--scene",
+                                     "party", "--data-dir", "/d", "--cache-dir=/c", "--log",
+                                     "l.txt", "--device-lang", "zh-CN", "--offline", "--window",
+                                     "720x1280", "--log-level", "warning", "--renderer=software"});
     ASSERT_EQ(parsed.error, "");
     const app::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -23,7 +23,9 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
+    EXPECT_EQ(o.renderer, engine::render::RendererKind::Software);
     EXPECT_EQ(app::parseOptions({}).options.logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(app::parseOptions({}).options.renderer, engine::render::RendererKind::Automatic);
 }
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
@@ -41,6 +43,7 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
         {{"--window", "10x10"}, "bad value for --window: 10x10"},
         {{"--headless=yes"}, "unknown option --headless=yes"},
         {{"--log-level", "verbose"}, "bad value for --log-level: verbose"},
+        {{"--renderer", "opengl"}, "bad value for --renderer: opengl"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(app::parseOptions(c.args).error, c.error) << c.args.front();

@@ -1,4 +1,5 @@
 #include "tests/engine/render/RenderTestSupport.hpp"
+#include "tests/testkit/ScopedEnv.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <SDL_image.h>
@@ -110,33 +111,7 @@ TEST_F(OutputTest, RegionPictureRefusesBadSizes) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "a.png"));
 }
 
-// Sets an environment variable for the scope of a test and restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testkit::ScopedEnv;
 
 class NoDisplayTest : public RenderTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -26,6 +26,20 @@ Color opaque(Color c) {
     return c.withAlpha(1);
 }
 
+// The middle of what shows of a command: a long text in a scroll view shows only in part.
+Vec2 shownCentre(const render::DrawCommand& command) {
+    const render::RectF& r = command.rect;
+    if (!command.clip) {
+        return r.centre();
+    }
+    const render::RectF& c = *command.clip;
+    const float x = std::max(r.x, c.x);
+    const float y = std::max(r.y, c.y);
+    const float right = std::min(r.x + r.w, c.x + c.w);
+    const float bottom = std::min(r.y + r.h, c.y + c.h);
+    return right > x && bottom > y ? Vec2{(x + right) / 2, (y + bottom) / 2} : r.centre();
+}
+
 } // namespace
 
 std::optional<Color> ContrastPass::surfaceAt(const render::DrawCommand& command, Vec2 point) const {
@@ -93,7 +107,7 @@ void ContrastPass::fitText(render::DrawCommand& command) {
     if (text.outline.a >= 0.9f && ratio(ink, opaque(text.outline)) >= kWanted) {
         return;
     }
-    const Vec2 centre = command.rect.centre();
+    const Vec2 centre = shownCentre(command);
     if (ratio(ink, backdropAt(centre, list_.size())) >= kWanted) {
         return;
     }
@@ -110,7 +124,7 @@ void ContrastPass::ringControl(const render::DrawCommand& command) {
     if (!image || (image->sprite.empty() && image->color.a < 0.05f)) {
         return; // texts read for themselves; invisible hit areas have no edge to see
     }
-    const Vec2 centre = command.rect.centre();
+    const Vec2 centre = shownCentre(command);
     const Color behind = backdropAt(centre, list_.size());
     if (image->sprite.empty() && ratio(contrast::over(image->color, behind), behind) >= kWanted) {
         return;

@@ -207,13 +207,19 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
 
     // Texts a player sees: not wholly covered by a later surface, not scrolled out of view.
     std::vector<Seen> texts;
+    std::vector<Seen> partlyShown;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto* text = std::get_if<TextDraw>(&commands[i].what);
         if (!text || text->color.a < 0.05f || text->text.empty()) {
             continue;
         }
         const RectF& rect = commands[i].rect;
-        if ((commands[i].clip && !covers(*commands[i].clip, rect)) || !intersects(rect, kCanvas)) {
+        if (!intersects(rect, kCanvas)) {
+            continue;
+        }
+        if (commands[i].clip && !covers(*commands[i].clip, rect)) {
+            // Scrolled in part out of view: only what shows must read.
+            partlyShown.push_back({i, owners[i], clipped(rect, commands[i].clip), text->text});
             continue;
         }
         bool hidden = false;
@@ -274,14 +280,18 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
     }
     using engine::contrast::kStrongContrast;
     using engine::contrast::ratio;
+    for (Seen& seen : partlyShown) {
+        texts.push_back(std::move(seen));
+    }
     for (const Seen& seen : texts) {
         const auto& text = std::get<TextDraw>(commands[seen.index].what);
         const Color ink = text.color.withAlpha(1);
         if (text.outline.a >= 0.9f && ratio(ink, text.outline.withAlpha(1)) >= kStrongContrast) {
             continue;
         }
-        const Color behind =
-            backdrop(commands, seen.index, commands[seen.index].rect.centre(), readability);
+        const Color behind = backdrop(
+            commands, seen.index,
+            clipped(commands[seen.index].rect, commands[seen.index].clip).centre(), readability);
         const float r = ratio(ink, behind);
         if (r < kStrongContrast) {
             std::ostringstream out;

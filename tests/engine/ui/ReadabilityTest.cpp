@@ -129,4 +129,30 @@ TEST_F(Readability, ControlsThatDoNotStandOutGetARing) {
     EXPECT_EQ(imageOf(list, 3).color, Color::hex(0xFFC83D));
 }
 
+TEST_F(Readability, APictureBehindCountsByItsTone) {
+    // A backdrop photo of a mid violet, as the card game's is: teal reads as a fill colour on the
+    // night but not on it, so the teal button is ringed only over the picture.
+    GameObject& photo = box("Photo", {0, 0, 1080, 1920});
+    photo.getComponent<Image>()->sprite = "backdrop";
+    GameObject& button = box("Home", {100, 1500, 150, 150});
+    button.getComponent<Image>()->color = Color::hex(0x2EC4B6);
+    button.addComponent<engine::ui::Button>();
+    engine::ui::Readability r;
+    r.highContrast = true;
+    r.base = Color::black();
+    ui.setReadability(r);
+    EXPECT_EQ(draw().size(), 2u) << "without a tone the picture is see-through";
+    r.pictureTone = [](const std::string& sprite) -> std::optional<Color> {
+        return sprite == "backdrop" ? std::optional<Color>(Color{0.30f, 0.19f, 0.49f, 1})
+                                    : std::nullopt;
+    };
+    ui.setReadability(r);
+    const DrawList list = draw();
+    ASSERT_EQ(list.size(), 3u);
+    const Color ring = imageOf(list, 1).color;
+    EXPECT_GE(ratio(ring, Color{0.30f, 0.19f, 0.49f, 1}), engine::contrast::kStrongContrast);
+    // A picture is never recoloured.
+    EXPECT_EQ(imageOf(list, 0).color, Color::white());
+}
+
 } // namespace

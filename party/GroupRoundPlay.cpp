@@ -12,6 +12,7 @@
 #include "party/ObjectParts.hpp"
 #include "party/QuestionPack.hpp"
 #include "party/RoundFigures.hpp"
+#include "party/ShortName.hpp"
 #include "party/cambioTexto.hpp"
 #include "shell/ShareScript.hpp"
 
@@ -22,6 +23,8 @@ namespace party {
 namespace {
 
 constexpr double kSpeechDelay = 1.0;
+// What the summary's name column holds at the smallest size the game draws.
+constexpr int kRowNameColumns = 15;
 constexpr int kChinese = 4;
 
 using parts::setFill;
@@ -318,7 +321,8 @@ void GroupRoundPlay::showSummary() {
             continue;
         }
         const std::optional<float> rate = round_.matchShare(i);
-        setText(row->nombre, names_[i]);
+        // The column beside the bars is narrow: a long name there would spill over the rows.
+        setText(row->nombre, ShortName::of(names_[i], kRowNameColumns));
         setText(row->porcentaje, rate ? figures::percentageText(*rate) : "–");
         setFill(row->barra, rate ? *rate / 100.0f : 0.0f);
     }

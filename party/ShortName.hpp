@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace party {
+
+// A name cut to what a narrow column holds, with "…" where it was cut. Widths are counted in
+// columns: a Chinese character or an emoji takes two, a combining mark none.
+class ShortName {
+public:
+    static std::string of(std::string_view name, int columns);
+};
+
+} // namespace party

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "platform/Reachability.hpp"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -45,6 +46,14 @@ std::variant<PromotedGame, AdError> HouseAdsContext::nextGame(const std::string&
         return AdError{"Network unreachable: the games to promote need their icons"};
     }
     return AdError{"No fill: no game to promote"};
+}
+
+bool HouseAdsContext::offered(const PromotedGame& game) const {
+    const std::vector<PromotedGame> games =
+        config.games ? config.games() : std::vector<PromotedGame>{};
+    return std::any_of(games.begin(), games.end(), [&game](const PromotedGame& listed) {
+        return listed.name == game.name && listed.storeUrl == game.storeUrl;
+    });
 }
 
 void HouseAdsContext::openStore(const std::string& url) {

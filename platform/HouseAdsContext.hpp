@@ -23,6 +23,9 @@ public:
 
     // The next game to promote in turn, or why there is none.
     std::variant<PromotedGame, AdError> nextGame(const std::string& unitId);
+    // Whether the games to promote still hold `game`: a loaded ad's game may have left the list
+    // since (a new remote list, family mode switched on).
+    bool offered(const PromotedGame& game) const;
     bool isTestUnit(const std::string& unitId) const { return config.testUnitIds.contains(unitId); }
     void openStore(const std::string& url);
 

@@ -1,5 +1,6 @@
 #include "platform/HouseAdsSdk.hpp"
 
+#include "engine/Engine.hpp"
 #include "platform/AdEventRaise.hpp"
 #include "platform/HouseAdsContext.hpp"
 #include "platform/HouseBanner.hpp"
@@ -18,7 +19,9 @@ void HouseAdsSdk::initialize(std::function<void()> onComplete) {
 
 std::shared_ptr<BannerView> HouseAdsSdk::createBanner(const std::string& unitId, AdSize size,
                                                       AdPosition position) {
-    return std::make_shared<HouseBanner>(context_, unitId, size, position);
+    auto banner = std::make_shared<HouseBanner>(context_, unitId, size, position);
+    banners_.push_back(banner);
+    return banner;
 }
 
 std::shared_ptr<InterstitialAd> HouseAdsSdk::createInterstitial(const std::string& unitId) {
@@ -31,6 +34,22 @@ std::shared_ptr<RewardedAd> HouseAdsSdk::createRewarded(const std::string& unitI
 
 void HouseAdsSdk::poll() {
     context_->events.drain();
+    recheckBanners();
+}
+
+void HouseAdsSdk::recheckBanners() {
+    const double now = context_->engine.time().unscaledTime;
+    if (now < nextRecheck_) {
+        return;
+    }
+    nextRecheck_ = now + kRecheckSeconds;
+    std::erase_if(banners_,
+                  [](const std::weak_ptr<HouseBanner>& banner) { return banner.expired(); });
+    for (const std::weak_ptr<HouseBanner>& weak : banners_) {
+        if (auto banner = weak.lock()) {
+            banner->recheck();
+        }
+    }
 }
 
 const FullScreenAd* HouseAdsSdk::onScreen() const {

@@ -4,6 +4,7 @@
 #include "platform/HouseAdsConfig.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -12,6 +13,7 @@ class Engine;
 namespace platform {
 
 class HouseAdsContext;
+class HouseBanner;
 
 // The house network: its ads promote the maker's other games, drawn by the engine over the game.
 // Loads answer at the next poll; they fail when no game can be promoted (none listed, or only
@@ -32,8 +34,15 @@ public:
     // The full-screen ad on screen, if any.
     const FullScreenAd* onScreen() const;
 
+    // How often the banners check that their game is still offered, in seconds.
+    static constexpr double kRecheckSeconds = 1;
+
 private:
+    void recheckBanners();
+
     std::shared_ptr<HouseAdsContext> context_;
+    std::vector<std::weak_ptr<HouseBanner>> banners_;
+    double nextRecheck_ = 0;
 };
 
 } // namespace platform

@@ -76,6 +76,18 @@ void HouseBanner::tapped() {
     post([](HouseBanner& self) { raiseAdEvent(self.onClosed); });
 }
 
+void HouseBanner::recheck() {
+    auto context = context_.lock();
+    if (!context || destroyed_ || !game_ || context->offered(*game_)) {
+        return;
+    }
+    context->engine.log().info("house ads: " + game_->name +
+                               " is no longer offered; the banner takes it off");
+    game_.reset();
+    removeStrip();
+    load({});
+}
+
 void HouseBanner::show() {
     hidden_ = false;
     if (strip_) {

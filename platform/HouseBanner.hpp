@@ -24,6 +24,10 @@ public:
     void show() override;
     void hide() override;
 
+    // Takes the banner's game off when the games to promote no longer hold it, and loads the
+    // next one; the house network calls it now and then.
+    void recheck();
+
     // The strip on screen, if any.
     engine::GameObject* strip() const { return strip_.get(); }
 

@@ -72,7 +72,18 @@ void HouseFullScreenAd<Interface>::show() {
         refuse("Another ad is on screen");
         return;
     }
-    const PromotedGame game = *std::exchange(game_, std::nullopt);
+    PromotedGame game = *std::exchange(game_, std::nullopt);
+    if (!context->offered(game)) {
+        // Loaded before its game left the list: another one in its place, or none.
+        auto answer = context->nextGame(unitId_);
+        if (auto* error = std::get_if<AdError>(&answer)) {
+            context->engine.log().info("house ads: " + game.name +
+                                       " is no longer offered and nothing takes its place");
+            refuse(error->message);
+            return;
+        }
+        game = std::get<PromotedGame>(std::move(answer));
+    }
     engine::Engine& engine = context->engine;
     {
         // The overlay wakes with its settings in place.

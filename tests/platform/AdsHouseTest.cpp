@@ -430,3 +430,46 @@ TEST_F(AdsHouseTest, TheOverlaySurvivesASceneLoad) {
 }
 
 } // namespace
+
+namespace {
+
+// A game can leave the list after an ad took it (family mode switched on, a new remote list):
+// a banner on screen takes it off within a second and shows the next game, or none.
+TEST_F(AdsHouseTest, ABannerWhoseGameLeftTheListTakesItOffWithinASecond) {
+    auto banner = watched(
+        sdk->createBanner("unit", platform::AdSize::Standard, platform::AdPosition::Bottom));
+    banner->load({});
+    frames(2);
+    EXPECT_EQ(text("HouseBannerTitle"), "Most Likely To");
+    games.erase(games.begin());
+    seconds(platform::HouseAdsSdk::kRecheckSeconds + 0.1);
+    EXPECT_EQ(text("HouseBannerTitle"), "Charades Fiesta");
+    EXPECT_EQ(t.logCount("Most Likely To is no longer offered; the banner takes it off"), 1u);
+    games.clear();
+    seconds(platform::HouseAdsSdk::kRecheckSeconds + 0.1);
+    EXPECT_FALSE(engine().find("HouseBannerStrip"));
+    EXPECT_EQ(events.back(), "failed: No fill: no game to promote");
+}
+
+// A full-screen ad loaded before its game left the list shows the next game, or fails to show.
+TEST_F(AdsHouseTest, AFullScreenAdWhoseGameLeftTheListShowsAnotherOrNone) {
+    auto ad = loadedInterstitial();
+    games.erase(games.begin());
+    ad->show();
+    frames();
+    EXPECT_EQ(text("HouseAdTitle"), "Charades Fiesta");
+    seconds(3);
+    tapObject("HouseAdClose");
+    frames();
+
+    auto rewarded = loadedRewarded();
+    games.clear();
+    events.clear();
+    rewarded->show();
+    frames();
+    EXPECT_FALSE(sdk->onScreen());
+    EXPECT_THAT(events, testing::ElementsAre("failed to show: No fill: no game to promote"));
+    EXPECT_EQ(t.logCount("is no longer offered and nothing takes its place"), 1u);
+}
+
+} // namespace

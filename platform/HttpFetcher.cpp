@@ -1,17 +1,15 @@
 #include "platform/HttpFetcher.hpp"
 
+#include "platform/CurlLibrary.hpp"
+
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 namespace platform {
 
 namespace {
-
-bool globalInitOk = false;
 
 struct Transfer {
     std::string body;
@@ -73,10 +71,12 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const CurlLibrary* curl;
+    void operator()(CURL* handle) const { curl->easy_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    const CurlLibrary* curl;
+    void operator()(curl_slist* list) const { curl->slist_free_all(list); }
 };
 
 bool isWebAddress(std::string_view url) {
@@ -85,13 +85,19 @@ bool isWebAddress(std::string_view url) {
 
 } // namespace
 
-HttpFetcher::HttpFetcher() {
-    static std::once_flag once;
-    std::call_once(once, [] { globalInitOk = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+HttpFetcher::HttpFetcher(engine::Log* log, std::string soname)
+    : log_(log), soname_(std::move(soname)) {}
+
+std::string HttpFetcher::defaultSoname() {
+    return CurlLibrary::defaultSoname();
 }
 
-bool HttpFetcher::available() {
-    return globalInitOk;
+const CurlLibrary* HttpFetcher::library() const {
+    return CurlLibrary::open(soname_, log_);
+}
+
+bool HttpFetcher::available() const {
+    return library() != nullptr;
 }
 
 HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool>* cancel) const {
@@ -100,7 +106,12 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
         response.error = "not an http or https address";
         return response;
     }
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    const CurlLibrary* lib = library();
+    if (!lib) {
+        response.error = "libcurl (" + soname_ + ") could not be loaded";
+        return response;
+    }
+    std::unique_ptr<CURL, EasyDeleter> curl(lib->easy_init(), EasyDeleter{lib});
     if (!curl) {
         response.error = "libcurl could not start a transfer";
         return response;
@@ -109,9 +120,9 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
     transfer.maxBytes = request.maxBodyBytes;
     transfer.cancel = cancel;
     char errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, ListDeleter> headers;
-    auto addHeader = [&headers](const std::string& header) {
-        if (curl_slist* list = curl_slist_append(headers.get(), header.c_str())) {
+    std::unique_ptr<curl_slist, ListDeleter> headers(nullptr, ListDeleter{lib});
+    auto addHeader = [&headers, lib](const std::string& header) {
+        if (curl_slist* list = lib->slist_append(headers.get(), header.c_str())) {
             (void)headers.release();
             headers.reset(list);
         }
@@ -125,32 +136,32 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
     const long timeoutMs = static_cast<long>(std::max<long long>(1, request.timeout.count()));
 
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROXY, ""); // "" turns off the proxy variables of the environment
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "partygame/" PARTYGAME_VERSION);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    lib->easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    lib->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
+    lib->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(c, CURLOPT_PROXY, ""); // "" turns off the proxy variables of the environment
+    lib->easy_setopt(c, CURLOPT_NOPROXY, "*");
+    lib->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    lib->easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    lib->easy_setopt(c, CURLOPT_USERAGENT, "partygame/" PARTYGAME_VERSION);
+    lib->easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    lib->easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    lib->easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    lib->easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    lib->easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    lib->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    lib->easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
 
-    CURLcode rc = curl_easy_perform(c);
+    CURLcode rc = lib->easy_perform(c);
     if (rc != CURLE_OK) {
         if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
             response.error =
@@ -158,14 +169,14 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
         } else if (rc == CURLE_ABORTED_BY_CALLBACK) {
             response.error = "cancelled";
         } else {
-            response.error = curl_easy_strerror(rc);
+            response.error = lib->easy_strerror(rc);
             if (errorText[0] != '\0') {
                 response.error += std::string(" (") + errorText + ")";
             }
         }
         return response;
     }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     response.answered = true;
     response.body = std::move(transfer.body);
     response.etag = std::move(transfer.etag);

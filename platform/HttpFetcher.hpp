@@ -5,7 +5,13 @@
 #include <cstddef>
 #include <string>
 
+namespace engine {
+class Log;
+}
+
 namespace platform {
+
+struct CurlLibrary;
 
 struct HttpRequest {
     std::string url;
@@ -30,17 +36,25 @@ struct HttpResponse {
 
 // A GET over http or https with libcurl. It blocks, so it is called from a worker thread only.
 // TLS peer and host are verified, proxies from the environment are not used, no signals are
-// raised, and both the time and the size of the body are bounded.
+// raised, and both the time and the size of the body are bounded. libcurl is opened by the first
+// request (or availability check), not before: `soname` names it, `log` hears whether it loaded.
 class HttpFetcher {
 public:
-    // Initialises libcurl for the process; construct on the main thread.
-    HttpFetcher();
+    explicit HttpFetcher(engine::Log* log = nullptr, std::string soname = defaultSoname());
 
     // `cancel`, when raised, ends the transfer early with an error.
     HttpResponse get(const HttpRequest& request, const std::atomic<bool>* cancel = nullptr) const;
 
-    // libcurl initialised.
-    static bool available();
+    // libcurl opened and initialised; opens it when that has not been tried yet.
+    bool available() const;
+
+    static std::string defaultSoname();
+
+private:
+    const CurlLibrary* library() const;
+
+    engine::Log* log_;
+    std::string soname_;
 };
 
 } // namespace platform

@@ -35,7 +35,7 @@ HttpRemoteConfigClient::HttpRemoteConfigClient(const Settings& settings,
       timeout_(millisecondsOf(settings.remoteConfigTimeoutSeconds)),
       maxBytes_(settings.remoteConfigMaxBytes),
       interval_(durationOf(settings.remoteConfigMinimumIntervalSeconds)), offline_(offline),
-      clock_(std::move(clock)), cache_(std::move(cacheFolder)) {
+      clock_(std::move(clock)), cache_(std::move(cacheFolder)), fetcher_(&log) {
     worker_.post([this] {
         RemoteConfigCache::Contents contents = cache_.load();
         mainThread_.post(
@@ -83,7 +83,8 @@ Task<DependencyStatus> HttpRemoteConfigClient::checkAndFixDependencies() {
     Task<DependencyStatus> task = dependencyChecks_.back().task();
     worker_.post([this] {
         std::string problem = cache_.makeFolder();
-        bool network = HttpFetcher::available();
+        // An offline run makes no request, so it needs no network library: it is not opened.
+        bool network = offline_ || fetcher_.available();
         mainThread_.post([this, problem, network] {
             if (!problem.empty()) {
                 log_.warning(kPrefix + problem + "; fetched values last only for this run");

@@ -1,5 +1,6 @@
 #include "platform/HttpFetcher.hpp"
 
+#include "engine/Log.hpp"
 #include "tests/platform/LoopbackServer.hpp"
 
 #include <cstdlib>
@@ -140,6 +141,28 @@ TEST_F(HttpFetcherTest, RedirectsAreFollowedToHttpsOnly) {
     HttpResponse response = fetcher.get(requestFor(redirecting.url()));
     EXPECT_FALSE(response.answered) << "followed to plain http";
     EXPECT_TRUE(server.requests().empty());
+}
+
+// libcurl is opened by name when first needed; a machine without it still runs, offline.
+TEST_F(HttpFetcherTest, AMissingLibcurlMeansNoNetworkNotACrash) {
+    server.serve(reply("hello"));
+    engine::Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    const HttpFetcher missing(&log, "libcurl-not-installed.so.4");
+    EXPECT_FALSE(missing.available());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        HttpResponse response = missing.get(requestFor(server.url()));
+        EXPECT_FALSE(response.answered);
+        EXPECT_THAT(response.error, HasSubstr("libcurl-not-installed.so.4"));
+    }
+    EXPECT_EQ(log.count("network: libcurl (libcurl-not-installed.so.4) is not usable"), 1U)
+        << "said once, not per request";
+    EXPECT_TRUE(server.requests().empty());
+
+    const HttpFetcher present(&log);
+    EXPECT_TRUE(present.available());
+    EXPECT_TRUE(get().answered) << "the library the build found still serves";
 }
 
 } // namespace

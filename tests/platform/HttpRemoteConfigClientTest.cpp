@@ -4,6 +4,7 @@
 #include "tests/platform/LoopbackServer.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <dlfcn.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -135,6 +136,25 @@ TEST_F(HttpRemoteConfigClientTest, OfflineOrWithoutAnAddressEveryFetchFailsWitho
     EXPECT_TRUE(log.contains("no address is set"));
     EXPECT_EQ(client->info().lastFetchFailureReason, FetchFailureReason::Error);
     EXPECT_TRUE(server.requests().empty());
+}
+
+bool libcurlLoaded() {
+    return dlopen(platform::HttpFetcher::defaultSoname().c_str(), RTLD_NOLOAD | RTLD_LAZY) !=
+           nullptr;
+}
+
+TEST_F(HttpRemoteConfigClientTest, AnOfflineRunNeverLoadsLibcurl) {
+    if (libcurlLoaded()) {
+        GTEST_SKIP() << "an earlier test in this process loaded libcurl";
+    }
+    server.serve(reply(kGood));
+    start(true);
+    EXPECT_TRUE(fetch().isFaulted());
+    EXPECT_FALSE(libcurlLoaded());
+    start(false);
+    EXPECT_TRUE(fetch().isCompleted());
+    EXPECT_TRUE(libcurlLoaded());
+    EXPECT_TRUE(log.contains(" loaded from " + platform::HttpFetcher::defaultSoname()));
 }
 
 TEST_F(HttpRemoteConfigClientTest, AFetchWithinTheIntervalIsThrottledUntilItsEnd) {

@@ -33,6 +33,17 @@ FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : log_(log) {
     if (TTF_Init() != 0) {
         log_.error(std::string("render: SDL_ttf could not start: ") + TTF_GetError());
     }
+    open(paths);
+}
+
+FontLibrary::FontLibrary(Log& log, std::function<FontPaths()> find)
+    : log_(log), find_(std::move(find)) {
+    if (TTF_Init() != 0) {
+        log_.error(std::string("render: SDL_ttf could not start: ") + TTF_GetError());
+    }
+}
+
+void FontLibrary::open(const FontPaths& paths) const {
     const std::filesystem::path* sources[] = {&paths.latin, &paths.latinBold, &paths.chinese,
                                               &paths.emoji};
     for (int slot = kLatin; slot <= kEmoji; ++slot) {
@@ -66,6 +77,11 @@ bool FontLibrary::available(FontFace face) const {
 }
 
 const FontLibrary::FontFile* FontLibrary::file(FontFace face, bool bold) const {
+    if (find_) {
+        const std::function<FontPaths()> find = std::move(find_);
+        find_ = nullptr;
+        open(find());
+    }
     switch (face) {
     case FontFace::Latin:
         if (bold && !files_[kLatinBold].bytes.empty()) {

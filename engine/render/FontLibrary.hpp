@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -22,6 +23,9 @@ namespace engine::render {
 class FontLibrary final : public TextShaper {
 public:
     FontLibrary(Log& log, const FontPaths& paths);
+    // The files are looked for (`find`) and mapped when text is first measured or drawn: a run
+    // that shows no text, such as a headless one, spends nothing on the font search.
+    FontLibrary(Log& log, std::function<FontPaths()> find);
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -49,6 +53,7 @@ private:
     };
     using HandleKey = std::tuple<int, int, bool, int>; // face, pixel size, bold, outline
 
+    void open(const FontPaths& paths) const;
     const FontFile* file(FontFace face, bool bold) const;
     TTF_Font* handle(FontFace face, int pixelSize, bool bold, int outlinePx = 0);
     FontFace primaryFace() const;
@@ -56,7 +61,9 @@ private:
     double emojiScale(int pixelSize, bool bold);
 
     Log& log_;
-    std::array<FontFile, 4> files_; // latin, latin bold, chinese, emoji
+    // Until the files are open.
+    mutable std::function<FontPaths()> find_;
+    mutable std::array<FontFile, 4> files_; // latin, latin bold, chinese, emoji
     std::map<HandleKey, std::pair<FontPtr, std::list<HandleKey>::iterator>> handles_;
     std::list<HandleKey> handleUse_; // most recent first
     std::unordered_map<char32_t, FontFace> choice_[2];

@@ -42,6 +42,8 @@ int wholePixels(float outputPixels) {
 
 } // namespace
 
+TextRenderer::TextRenderer(Log& log) : log_(log), fonts_(log, &FontPaths::system) {}
+
 TextRenderer::TextRenderer(Log& log, const FontPaths& fonts) : log_(log), fonts_(log, fonts) {}
 
 void TextRenderer::setRenderer(SDL_Renderer* renderer) {

@@ -11,7 +11,9 @@ namespace engine::render {
 // Sets text at the output's pixel size and keeps each result as a texture until it changes.
 class TextRenderer {
 public:
-    explicit TextRenderer(Log& log, const FontPaths& fonts = FontPaths::system());
+    // The installed fonts, looked for when text is first set.
+    explicit TextRenderer(Log& log);
+    TextRenderer(Log& log, const FontPaths& fonts);
 
     // Textures belong to one SDL renderer; changing it drops them.
     void setRenderer(SDL_Renderer* renderer);

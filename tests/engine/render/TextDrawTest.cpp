@@ -287,6 +287,22 @@ TEST(FontLibraryTest, AMissingFontIsNamedAndTheOthersStillDraw) {
     EXPECT_EQ(fonts.render(FontFace::Chinese, 30, false, "你好", {0, 0, 0, 255}), nullptr);
 }
 
+TEST(FontLibraryTest, TheFontsAreLookedForOnceWhenTextIsFirstMeasured) {
+    Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    int searches = 0;
+    FontLibrary fonts(log, [&searches] {
+        ++searches;
+        return FontPaths::system();
+    });
+    EXPECT_EQ(searches, 0) << "nothing looked for before text is needed";
+    EXPECT_GT(fonts.measure(FontFace::Latin, 30, false, "Hola"), 0);
+    EXPECT_TRUE(fonts.available(FontFace::Latin));
+    EXPECT_GT(fonts.lineHeight(30, true), 0);
+    EXPECT_EQ(searches, 1);
+}
+
 TEST(FontLibraryTest, WithNoFontsAtAllTextIsEmptyNotACrash) {
     Log log;
     log.setEcho(false);

@@ -86,6 +86,7 @@ public:
     void registerScene(std::string name, SceneBuilder builder) {
         scenes_.add(std::move(name), std::move(builder));
     }
+    void registerSceneFamily(SceneFamily family) { scenes_.addFamily(std::move(family)); }
     // Takes effect at the end of the frame; outside a frame, at once.
     void loadScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }

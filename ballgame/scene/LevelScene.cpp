@@ -139,14 +139,21 @@ void buildLevelScene(engine::Engine& e, const LevelTable& table, const LevelEntr
 }
 
 void registerBallScenes(engine::Engine& e) {
-    auto table = std::make_shared<LevelTable>(LevelTable::load(e.resources(), e.log()));
-    for (const LevelEntry& level : table->levels()) {
-        e.registerScene(level.nombreEscena, [table, name = level.nombreEscena](engine::Engine& en) {
-            if (const LevelEntry* found = table->find(name)) {
-                buildLevelScene(en, *table, *found);
-            }
-        });
-    }
+    // The level table is read when a level scene is first looked for: a run of another game never
+    // reads it.
+    e.registerSceneFamily([&e] {
+        auto table = std::make_shared<LevelTable>(LevelTable::load(e.resources(), e.log()));
+        std::vector<std::pair<std::string, engine::SceneBuilder>> scenes;
+        for (const LevelEntry& level : table->levels()) {
+            scenes.emplace_back(level.nombreEscena,
+                                [table, name = level.nombreEscena](engine::Engine& en) {
+                                    if (const LevelEntry* found = table->find(name)) {
+                                        buildLevelScene(en, *table, *found);
+                                    }
+                                });
+        }
+        return scenes;
+    });
 }
 
 } // namespace ballgame

@@ -101,3 +101,26 @@ TEST_F(SceneTest, BuilderFieldsAreSetBeforeAwake) {
 }
 
 } // namespace
+
+TEST_F(SceneTest, AFamilyIsListedOnlyWhenANameBeyondThePlainOnesIsAskedFor) {
+    int listings = 0;
+    engine().registerSceneFamily([this, &listings] {
+        ++listings;
+        std::vector<std::pair<std::string, engine::SceneBuilder>> scenes;
+        scenes.emplace_back("level1", [this](engine::Engine& e) {
+            e.createObject("Level").addComponent<Probe>(journal, "level1");
+        });
+        scenes.emplace_back("one", [](engine::Engine& e) { e.createObject("NotOne"); });
+        return scenes;
+    });
+    engine().loadScene("one");
+    EXPECT_EQ(listings, 0) << "a plain scene needs no family";
+    EXPECT_NE(engine().find("OneOnly"), nullptr);
+    engine().loadScene("level1");
+    EXPECT_NE(engine().find("Level"), nullptr);
+    engine().loadScene("one");
+    EXPECT_EQ(engine().find("NotOne"), nullptr) << "the plain builder keeps its name";
+    EXPECT_EQ(engine().scenes().find("nothing"), nullptr);
+    EXPECT_THAT(engine().scenes().names(), ElementsAre("level1", "one", "two"));
+    EXPECT_EQ(listings, 1);
+}

@@ -1,6 +1,5 @@
 #include "platform/CurlLibrary.hpp"
 
-#include "engine/Log.hpp"
 #include "platform/SharedLibrary.hpp"
 
 #include <map>
@@ -32,7 +31,7 @@ std::string bindAll(SharedLibrary& library, CurlLibrary& f) {
     return all ? std::string() : library.error();
 }
 
-Opened openNow(const std::string& soname, engine::Log* log) {
+Opened openNow(const std::string& soname, std::string& note) {
     Opened opened{std::make_unique<SharedLibrary>(soname), std::make_unique<CurlLibrary>()};
     std::string problem = bindAll(*opened.library, *opened.functions);
     if (problem.empty() && opened.functions->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
@@ -40,13 +39,10 @@ Opened openNow(const std::string& soname, engine::Log* log) {
     }
     if (!problem.empty()) {
         opened.functions.reset();
-        if (log) {
-            log->warning("network: libcurl (" + soname + ") is not usable: " + problem +
-                         "; no network requests are made");
-        }
-    } else if (log) {
-        log->info("network: " + std::string(opened.functions->version()) + " loaded from " +
-                  soname);
+        note = "network: libcurl (" + soname + ") is not usable: " + problem +
+               "; no network requests are made";
+    } else {
+        note = "network: " + std::string(opened.functions->version()) + " loaded from " + soname;
     }
     return opened;
 }
@@ -58,15 +54,17 @@ const std::string& CurlLibrary::defaultSoname() {
     return soname;
 }
 
-const CurlLibrary* CurlLibrary::open(const std::string& soname, engine::Log* log) {
+CurlLibrary::Opening CurlLibrary::open(const std::string& soname) {
     static std::mutex mutex;
     static std::map<std::string, Opened> opened;
     std::lock_guard lock(mutex);
+    Opening result;
     auto found = opened.find(soname);
     if (found == opened.end()) {
-        found = opened.emplace(soname, openNow(soname, log)).first;
+        found = opened.emplace(soname, openNow(soname, result.note)).first;
     }
-    return found->second.functions.get();
+    result.library = found->second.functions.get();
+    return result;
 }
 
 } // namespace platform

@@ -3,10 +3,6 @@
 #include <curl/curl.h>
 #include <string>
 
-namespace engine {
-class Log;
-}
-
 namespace platform {
 
 // The libcurl functions the fetcher calls, from the library opened when the first request is
@@ -16,10 +12,15 @@ struct CurlLibrary {
     // The soname the build found libcurl under.
     static const std::string& defaultSoname();
 
+    struct Opening {
+        // Null when it cannot be opened, lacks a function or fails to initialise.
+        const CurlLibrary* library = nullptr;
+        // For the log, on the call that opened it only: which libcurl loaded, or why none did.
+        std::string note;
+    };
     // Opened and initialised (curl_global_init) on the first call for `soname` in the process,
-    // from any thread, and kept until the process ends; later calls get the same. Null when it
-    // cannot be opened, lacks a function or fails to initialise: `log` hears why, once.
-    static const CurlLibrary* open(const std::string& soname, engine::Log* log);
+    // from any thread, and kept until the process ends; later calls get the same.
+    static Opening open(const std::string& soname);
 
     CURLcode (*global_init)(long flags) = nullptr;
     CURL* (*easy_init)() = nullptr;

@@ -85,19 +85,18 @@ bool isWebAddress(std::string_view url) {
 
 } // namespace
 
-HttpFetcher::HttpFetcher(engine::Log* log, std::string soname)
-    : log_(log), soname_(std::move(soname)) {}
+HttpFetcher::HttpFetcher(std::string soname) : soname_(std::move(soname)) {}
 
 std::string HttpFetcher::defaultSoname() {
     return CurlLibrary::defaultSoname();
 }
 
-const CurlLibrary* HttpFetcher::library() const {
-    return CurlLibrary::open(soname_, log_);
-}
-
-bool HttpFetcher::available() const {
-    return library() != nullptr;
+bool HttpFetcher::available(std::string* note) const {
+    CurlLibrary::Opening opening = CurlLibrary::open(soname_);
+    if (note) {
+        *note = std::move(opening.note);
+    }
+    return opening.library != nullptr;
 }
 
 HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool>* cancel) const {
@@ -106,7 +105,7 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
         response.error = "not an http or https address";
         return response;
     }
-    const CurlLibrary* lib = library();
+    const CurlLibrary* lib = CurlLibrary::open(soname_).library;
     if (!lib) {
         response.error = "libcurl (" + soname_ + ") could not be loaded";
         return response;

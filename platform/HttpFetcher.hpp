@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <string>
 
-namespace engine {
-class Log;
-}
-
 namespace platform {
 
 struct CurlLibrary;
@@ -37,23 +33,22 @@ struct HttpResponse {
 // A GET over http or https with libcurl. It blocks, so it is called from a worker thread only.
 // TLS peer and host are verified, proxies from the environment are not used, no signals are
 // raised, and both the time and the size of the body are bounded. libcurl is opened by the first
-// request (or availability check), not before: `soname` names it, `log` hears whether it loaded.
+// request (or availability check), not before; `soname` names it.
 class HttpFetcher {
 public:
-    explicit HttpFetcher(engine::Log* log = nullptr, std::string soname = defaultSoname());
+    explicit HttpFetcher(std::string soname = defaultSoname());
 
     // `cancel`, when raised, ends the transfer early with an error.
     HttpResponse get(const HttpRequest& request, const std::atomic<bool>* cancel = nullptr) const;
 
-    // libcurl opened and initialised; opens it when that has not been tried yet.
-    bool available() const;
+    // libcurl opened and initialised; opens it when that has not been tried yet. The call that
+    // opens it gets a line for the log in `note` (which libcurl, or why none); the caller logs it
+    // where its log lives.
+    bool available(std::string* note = nullptr) const;
 
     static std::string defaultSoname();
 
 private:
-    const CurlLibrary* library() const;
-
-    engine::Log* log_;
     std::string soname_;
 };
 

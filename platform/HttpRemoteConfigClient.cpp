@@ -35,7 +35,7 @@ HttpRemoteConfigClient::HttpRemoteConfigClient(const Settings& settings,
       timeout_(millisecondsOf(settings.remoteConfigTimeoutSeconds)),
       maxBytes_(settings.remoteConfigMaxBytes),
       interval_(durationOf(settings.remoteConfigMinimumIntervalSeconds)), offline_(offline),
-      clock_(std::move(clock)), cache_(std::move(cacheFolder)), fetcher_(&log) {
+      clock_(std::move(clock)), cache_(std::move(cacheFolder)) {
     worker_.post([this] {
         RemoteConfigCache::Contents contents = cache_.load();
         mainThread_.post(
@@ -84,8 +84,12 @@ Task<DependencyStatus> HttpRemoteConfigClient::checkAndFixDependencies() {
     worker_.post([this] {
         std::string problem = cache_.makeFolder();
         // An offline run makes no request, so it needs no network library: it is not opened.
-        bool network = offline_ || fetcher_.available();
-        mainThread_.post([this, problem, network] {
+        std::string note;
+        bool network = offline_ || fetcher_.available(&note);
+        mainThread_.post([this, problem, network, note] {
+            if (!note.empty()) {
+                log_.write(network ? engine::LogLevel::Info : engine::LogLevel::Warning, note);
+            }
             if (!problem.empty()) {
                 log_.warning(kPrefix + problem + "; fetched values last only for this run");
             }

@@ -1,6 +1,5 @@
 #include "platform/HttpFetcher.hpp"
 
-#include "engine/Log.hpp"
 #include "tests/platform/LoopbackServer.hpp"
 
 #include <cstdlib>
@@ -146,21 +145,20 @@ TEST_F(HttpFetcherTest, RedirectsAreFollowedToHttpsOnly) {
 // libcurl is opened by name when first needed; a machine without it still runs, offline.
 TEST_F(HttpFetcherTest, AMissingLibcurlMeansNoNetworkNotACrash) {
     server.serve(reply("hello"));
-    engine::Log log;
-    log.setEcho(false);
-    log.setCapture(true);
-    const HttpFetcher missing(&log, "libcurl-not-installed.so.4");
-    EXPECT_FALSE(missing.available());
+    const HttpFetcher missing("libcurl-not-installed.so.4");
+    std::string note;
+    EXPECT_FALSE(missing.available(&note));
+    EXPECT_THAT(note, HasSubstr("network: libcurl (libcurl-not-installed.so.4) is not usable"));
     for (int attempt = 0; attempt < 2; ++attempt) {
         HttpResponse response = missing.get(requestFor(server.url()));
         EXPECT_FALSE(response.answered);
         EXPECT_THAT(response.error, HasSubstr("libcurl-not-installed.so.4"));
     }
-    EXPECT_EQ(log.count("network: libcurl (libcurl-not-installed.so.4) is not usable"), 1U)
-        << "said once, not per request";
+    EXPECT_FALSE(missing.available(&note));
+    EXPECT_EQ(note, "") << "said once, not per request";
     EXPECT_TRUE(server.requests().empty());
 
-    const HttpFetcher present(&log);
+    const HttpFetcher present;
     EXPECT_TRUE(present.available());
     EXPECT_TRUE(get().answered) << "the library the build found still serves";
 }

@@ -137,6 +137,48 @@ struct Renderer::State {
                 h > 0 ? static_cast<float>(outputHeight) / static_cast<float>(h) : 1.0f};
     }
 
+    // Fills `order` with the list's commands in painting order; returns where painting starts:
+    // at the last cover of the whole canvas, if any.
+    std::size_t paintingOrder(const DrawList& list, const CanvasMapping& map,
+                              const SDL_Rect& canvas) {
+        const auto& commands = list.commands();
+        order.resize(commands.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        auto byLayer = [&](std::size_t a, std::size_t b) {
+            return commands[a].layer < commands[b].layer;
+        };
+        if (!std::is_sorted(order.begin(), order.end(), byLayer)) {
+            std::stable_sort(order.begin(), order.end(), byLayer);
+        }
+        if (skipHidden) {
+            for (std::size_t i = order.size(); i-- > 0;) {
+                if (coversCanvas(commands[order[i]], map, canvas)) {
+                    return i;
+                }
+            }
+        }
+        return 0;
+    }
+
+    // What of the list can show in the window, in painting order: nothing hidden under a cover.
+    std::vector<const DrawCommand*> seenCommands(const DrawList& list) {
+        const SDL_Rect output{0, 0, outputWidth, outputHeight};
+        const SDL_Rect mapped = wholePixels(mapping.canvasRect());
+        SDL_Rect canvas{};
+        std::vector<const DrawCommand*> seen;
+        if (SDL_IntersectRect(&mapped, &output, &canvas)) {
+            for (std::size_t at = paintingOrder(list, mapping, canvas); at < order.size(); ++at) {
+                seen.push_back(&list.commands()[order[at]]);
+            }
+        }
+        return seen;
+    }
+
+    bool showing(const std::vector<const DrawCommand*>& seen) const {
+        return std::equal(seen.begin(), seen.end(), shownCommands.begin(), shownCommands.end(),
+                          [](const DrawCommand* a, const DrawCommand& b) { return *a == b; });
+    }
+
     void draw(const DrawList& list, Color background, const CanvasMapping& map, int width,
               int height) {
         SDL_Renderer* sdl = renderer.get();
@@ -161,24 +203,7 @@ struct Renderer::State {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 
         const auto& commands = list.commands();
-        order.resize(commands.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        auto byLayer = [&](std::size_t a, std::size_t b) {
-            return commands[a].layer < commands[b].layer;
-        };
-        if (!std::is_sorted(order.begin(), order.end(), byLayer)) {
-            std::stable_sort(order.begin(), order.end(), byLayer);
-        }
-        // Painting starts at the last cover of the whole canvas, if any.
-        std::size_t first = 0;
-        if (skipHidden) {
-            for (std::size_t i = order.size(); i-- > 0;) {
-                if (coversCanvas(commands[order[i]], map, canvas)) {
-                    first = i;
-                    break;
-                }
-            }
-        }
+        const std::size_t first = paintingOrder(list, map, canvas);
         std::size_t drawn = 0;
         std::size_t calls = 0;
         for (std::size_t at = first; at < order.size(); ++at) {
@@ -247,6 +272,7 @@ struct Renderer::State {
     bool stale = true;
     int shownWidth = 0;
     int shownHeight = 0;
+    std::vector<DrawCommand> shownCommands;
 };
 
 Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -302,8 +328,8 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(state->renderer.get(), &info);
         // SDL's software renderer claims vsync, but puts the window's pixels out at once.
-        state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                       !(info.flags & SDL_RENDERER_SOFTWARE);
+        state->vsync =
+            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
         log.info("render: window " + std::to_string(state->outputWidth) + "x" +
                  std::to_string(state->outputHeight) + " with the " +
                  (info.name ? info.name : "unknown") + " renderer");
@@ -390,10 +416,16 @@ bool Renderer::show(const DrawList& list, Color background) {
     if (!s.renderer) {
         return false;
     }
+    // Only what can show counts: a tween under an opaque full-screen panel changes nothing seen.
+    const std::vector<const DrawCommand*> seen = s.seenCommands(list);
     if (!s.stale && s.presented && s.shownWidth == s.outputWidth &&
-        s.shownHeight == s.outputHeight && background == s.lastBackground && list == s.lastList) {
+        s.shownHeight == s.outputHeight && background == s.lastBackground && s.showing(seen)) {
         ++s.stats.framesUnchanged;
         return false;
+    }
+    s.shownCommands.clear();
+    for (const DrawCommand* command : seen) {
+        s.shownCommands.push_back(*command);
     }
     render(list, background);
     present();

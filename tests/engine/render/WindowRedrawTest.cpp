@@ -130,6 +130,22 @@ TEST_F(WindowRedrawTest, AnyChangeOfTheFramePresentsAgain) {
     }
 }
 
+TEST_F(WindowRedrawTest, AChangeUnderAnOpaqueCoverOfTheCanvasIsNotPresented) {
+    auto framed = [](float x) {
+        std::vector<DrawCommand> commands = busyCommands();
+        commands[0].rect.x = x; // an animation under the cover
+        commands.insert(commands.begin() + 1, image({0, 0, 1080, 1920}, colour(Color::black())));
+        return listOf(std::move(commands));
+    };
+    EXPECT_TRUE(window->show(framed(40), Color::white()));
+    EXPECT_FALSE(window->show(framed(41), Color::white()));
+    // Above the cover it shows.
+    std::vector<DrawCommand> over = busyCommands();
+    over.insert(over.begin() + 1, image({0, 0, 1080, 1920}, colour(Color::black())));
+    over.back().rect.x += 1;
+    EXPECT_TRUE(window->show(listOf(std::move(over)), Color::white()));
+}
+
 TEST_F(WindowRedrawTest, ExposedOrResizedWindowPresentsAgain) {
     const DrawList list = busyFrame();
     window->show(list, Color::white());

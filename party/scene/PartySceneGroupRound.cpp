@@ -72,19 +72,9 @@ void buildAskView(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& ask = engine::ui::createUiObject(c.engine, "GroupAskView", card);
     engine::ui::stretch(ask);
     round.vistaPregunta = ask;
-    GameObject& chip = w::panel(c.engine, "GroupTurnChip", ask, style::kSoft, 48);
-    shape(chip).at({0, 1}, {36, -36}, {420, 96}).pivot({0, 1});
-    engine::ui::Text& label =
-        w::localisedText(c.engine, "GroupTurnLabel", chip, c.text("groupPlayer"),
-                         {style::kSmallSize, style::kSoftInk, true, TextAlignment::MiddleRight});
-    shape(label.gameObject()).stretch({20, 10, 200, 10});
-    engine::ui::Text& turn = w::text(c.engine, "GroupTurn", chip, "1/2",
-                                     {40, style::kInk, true, TextAlignment::MiddleLeft});
-    shape(turn.gameObject()).stretch({236, 10, 20, 10});
-    round.turno = turn.gameObject();
-    GameObject& speak = w::iconButton(c.engine, "GroupReadAloud", ask, "speaker", style::kSoft,
-                                      engine::Color::white(), 120, c.click);
-    shape(speak).anchor({1, 1}).pivot({1, 1}).position(-36, -24);
+    round.turno = counterChip(c, ask, {"GroupTurnChip", "GroupTurnLabel", "GroupTurn"},
+                              c.text("groupPlayer"), "1/2");
+    GameObject& speak = readAloudButton(c, ask, "GroupReadAloud");
     w::onClick(speak, round, &GroupRoundPlay::PlayPregunta);
     round.botonLeer = speak;
     engine::ui::Text& question =

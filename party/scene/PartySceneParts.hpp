@@ -112,6 +112,19 @@ engine::GameObject& answerButton(Context& c, engine::GameObject& parent, const c
                                  const char* label, const char* icon, engine::Color fill, float x);
 // Places a question's text under the top row of `parent` and above its answer buttons.
 void placeQuestionText(engine::GameObject& text);
+// The names of a question's counter chip: the chip, its caption and its figure.
+struct CounterChipNames {
+    const char* chip;
+    const char* label;
+    const char* figure;
+};
+// A question's counter chip in the top left corner of `parent`, captioned by the localised text
+// `caption`; returns the figure's object.
+engine::GameObject& counterChip(Context& c, engine::GameObject& parent,
+                                const CounterChipNames& names, const Localised& caption,
+                                const char* figure);
+// The round read-aloud button in the top right corner of `parent`.
+engine::GameObject& readAloudButton(Context& c, engine::GameObject& parent, const char* name);
 // The group round's screens: the category pick (under "PanelGrupoCategorias") and the round
 // with its hand-over, result and summary (under "PanelGrupoRonda"), both hidden.
 void buildGroupScreens(Context& c);

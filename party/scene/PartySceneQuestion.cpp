@@ -55,19 +55,10 @@ void shareLivePictureWhenClicked(Context& c, GameObject& button) {
 }
 
 void buildTopRow(Context& c, GameObject& panel, ModificadorPregunta& parts) {
-    GameObject& chip = w::panel(c.engine, "CounterChip", panel, style::kSoft, 48);
-    shape(chip).at({0, 1}, {36, -36}, {420, 96}).pivot({0, 1});
-    engine::ui::Text& label =
-        w::localisedText(c.engine, "CounterLabel", chip, c.text("questionCounter"),
-                         {style::kSmallSize, style::kSoftInk, true, TextAlignment::MiddleRight});
-    shape(label.gameObject()).stretch({20, 10, 200, 10});
-    engine::ui::Text& counter = w::text(c.engine, "QuestionCounter", chip, "1/1",
-                                        {40, style::kInk, true, TextAlignment::MiddleLeft});
-    shape(counter.gameObject()).stretch({236, 10, 20, 10});
-    parts.objetoNumeroDePreguntaActiva = counter.gameObject();
-    GameObject& speak = w::iconButton(c.engine, "ReadAloudButton", panel, "speaker", style::kSoft,
-                                      engine::Color::white(), 120, c.click);
-    shape(speak).anchor({1, 1}).pivot({1, 1}).position(-36, -24);
+    parts.objetoNumeroDePreguntaActiva =
+        counterChip(c, panel, {"CounterChip", "CounterLabel", "QuestionCounter"},
+                    c.text("questionCounter"), "1/1");
+    GameObject& speak = readAloudButton(c, panel, "ReadAloudButton");
     w::onClick(speak, parts, &ModificadorPregunta::PlayPregunta);
     parts.botonPlay = speak;
 }
@@ -244,6 +235,27 @@ GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {
     buildAskView(c, panel, parts);
     buildResultView(c, panel, parts);
     return panel;
+}
+
+GameObject& counterChip(Context& c, GameObject& parent, const CounterChipNames& names,
+                        const Localised& caption, const char* figure) {
+    GameObject& chip = w::panel(c.engine, names.chip, parent, style::kSoft, 48);
+    shape(chip).at({0, 1}, {36, -36}, {420, 96}).pivot({0, 1});
+    engine::ui::Text& label =
+        w::localisedText(c.engine, names.label, chip, caption,
+                         {style::kSmallSize, style::kSoftInk, true, TextAlignment::MiddleRight});
+    shape(label.gameObject()).stretch({20, 10, 200, 10});
+    engine::ui::Text& counter = w::text(c.engine, names.figure, chip, figure,
+                                        {40, style::kInk, true, TextAlignment::MiddleLeft});
+    shape(counter.gameObject()).stretch({236, 10, 20, 10});
+    return counter.gameObject();
+}
+
+GameObject& readAloudButton(Context& c, GameObject& parent, const char* name) {
+    GameObject& speak = w::iconButton(c.engine, name, parent, "speaker", style::kSoft,
+                                      engine::Color::white(), 120, c.click);
+    shape(speak).anchor({1, 1}).pivot({1, 1}).position(-36, -24);
+    return speak;
 }
 
 } // namespace party::scene

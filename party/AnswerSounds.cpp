@@ -1,6 +1,8 @@
 #include "party/AnswerSounds.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/Random.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "party/ControlaJuego.hpp"
 
 namespace party {
@@ -19,6 +21,15 @@ engine::audio::ClipPtr nextAnswerClip(ControlaJuego& game, bool matched, engine:
     engine::audio::ClipPtr clip = clips[static_cast<std::size_t>(next)];
     next = next + 1 >= count ? 0 : next + 1;
     return clip;
+}
+
+void playAnswerSound(engine::Engine& engine, ControlaJuego& game, bool matched) {
+    const engine::audio::ClipPtr clip = nextAnswerClip(game, matched, engine.random());
+    engine::GameObject* sound = engine.findWithTag("Sound");
+    auto* source = sound ? sound->getComponent<engine::audio::AudioSource>() : nullptr;
+    if (source && clip) {
+        source->playOneShot(clip);
+    }
 }
 
 } // namespace party

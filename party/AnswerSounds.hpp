@@ -3,8 +3,9 @@
 #include "engine/audio/AudioClip.hpp"
 
 namespace engine {
+class Engine;
 class Random;
-}
+} // namespace engine
 
 namespace party {
 
@@ -15,5 +16,8 @@ class ControlaJuego;
 // already past the end gives none and stays). The counters live on the game controller, so the
 // order runs on across categories.
 engine::audio::ClipPtr nextAnswerClip(ControlaJuego& game, bool matched, engine::Random& random);
+
+// Plays that clip once on the object tagged "Sound", if there are both.
+void playAnswerSound(engine::Engine& engine, ControlaJuego& game, bool matched);
 
 } // namespace party

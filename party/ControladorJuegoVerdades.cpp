@@ -355,9 +355,7 @@ void ControladorJuegoVerdades::playMatchSound(bool matched) {
     if (!game) {
         return;
     }
-    engine::audio::ClipPtr clip = nextAnswerClip(*game, matched, engine().random());
-    engine::GameObject* sound = engine().findWithTag("Sound");
-    playOnce(sound ? sound->getComponent<engine::audio::AudioSource>() : nullptr, clip);
+    playAnswerSound(engine(), *game, matched);
 }
 
 // --- match percentage and stars

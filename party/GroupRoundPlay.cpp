@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
+#include "party/AnswerSounds.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
 #include "party/GroupGameFigures.hpp"
@@ -275,12 +276,19 @@ void GroupRoundPlay::showResult() {
 
     auto* solo = parts::of<ControladorJuegoVerdades>(record->popupJuegoCategoria);
     const auto& questions = groupscreens::questionsOf(*record);
-    const GroupGameFigures::Shares figures =
+    const GroupGameFigures::Shares shares =
         GroupGameFigures::of(engine().prefs(), record->KeyCateBoton, next_, [&] {
             return solo && next_ < questions.size() ? solo->drawYesShare(questions[next_]) : 50;
         });
-    setText(cifraJuego, std::to_string(figures.yes) + "%");
-    setFill(barraJuego, share(figures.yes, 100));
+    setText(cifraJuego, std::to_string(shares.yes) + "%");
+    setFill(barraJuego, share(shares.yes, 100));
+    // As in the solo round, with the group's answer for the player's: it matches when the
+    // group's majority went the way of the game's figure. A tie gave no answer to match.
+    if (ControlaJuego* g = game()) {
+        playAnswerSound(engine(), *g,
+                        split.majority && figures::isMatch(figures::outcomeOf(
+                                              *split.majority, shares.yes, shares.no)));
+    }
     setShown(botonSiguiente, next_ + 1 < questions.size());
     setFill(barraProgreso, share(static_cast<int>(next_ + 1), static_cast<int>(questions.size())));
     show(Fase::Resultado);

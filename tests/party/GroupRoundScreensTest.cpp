@@ -1,4 +1,5 @@
 #include "engine/Prefs.hpp"
+#include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -35,11 +36,14 @@ protected:
     testkit::TestEngine t;
     std::shared_ptr<platform::RecordingTextToSpeech> speech =
         std::make_shared<platform::RecordingTextToSpeech>();
+    std::shared_ptr<engine::audio::RecordingAudioDevice> audio =
+        std::make_shared<engine::audio::RecordingAudioDevice>();
 
     void SetUp() override { build(); }
 
     void build() {
         t->services().set<platform::TextToSpeech>(speech);
+        t->services().set<engine::audio::AudioDevice>(audio);
         t->prefs().setInt("IDIOMA", 1);
         t->prefs().setInt("POLITIC NEW", 1);
         party::GroupPlayers::save(t->prefs(), {"Ana", "Ben", "Chen"});
@@ -88,6 +92,19 @@ protected:
             ASSERT_EQ(round().fase(), GroupRoundPlay::Fase::Pregunta);
             click(row[p] == 1 ? "GroupYesButton" : "GroupNoButton");
         }
+    }
+
+    // The match and no-match sounds played since the last call.
+    std::vector<std::string> answerSounds() {
+        std::vector<std::string> names;
+        for (const auto& e : audio->events()) {
+            if (e.kind == engine::audio::AudioEvent::Kind::Play &&
+                (e.clip == "match" || e.clip == "nomatch")) {
+                names.push_back(e.clip);
+            }
+        }
+        audio->clearEvents();
+        return names;
     }
 
     std::string questionIn(std::size_t index, int language = 1) {
@@ -178,6 +195,41 @@ TEST_F(GroupScreens, TheGameFigureIsTheSoloRoundsAndHiddenNamesKeepWhoSaidWhat) 
     EXPECT_EQ(textOf(round().nombresSi), "");
     EXPECT_EQ(textOf(round().mayoria), "Most of you said yes");
     EXPECT_FALSE(t->prefs().has("GRUPO_CAT_GENERAL_PREGUNTA:0_VALOR SI"));
+}
+
+TEST_F(GroupScreens, EachResultGreetsTheGroupWithTheSoloRoundsSoundForItsMajority) {
+    // The game's figures: mostly Yes, mostly No, an even split, mostly Yes.
+    const int yesShares[4] = {70, 20, 50, 90};
+    for (int q = 0; q < 4; ++q) {
+        t->prefs().setInt("CAT_GENERAL_PREGUNTA:" + std::to_string(q) + "_VALOR SI", yesShares[q]);
+    }
+    party::GroupPlayers::save(t->prefs(), {"Ana", "Ben", "Chen", "Dora"});
+    openPick();
+    click("GroupCategory");
+    struct Case {
+        std::vector<int> answers;
+        const char* sound;
+    };
+    const Case played[] = {
+        {{1, 1, 0, 1}, "match"},   // Yes as most people
+        {{1, 1, 1, 0}, "nomatch"}, // Yes where most people said No
+        {{0, 0, 0, 1}, "match"},   // an even figure matches either answer, as in the solo round
+        {{1, 1, 0, 0}, "nomatch"}, // a tie has no answer to match
+    };
+    for (std::size_t q = 0; q < std::size(played); ++q) {
+        SCOPED_TRACE(q);
+        if (q > 0) {
+            click("GroupNextButton");
+            click("GroupReadyButton");
+        }
+        answer(played[q].answers);
+        // Only the result sounds: no answer of a single player gives its sound away.
+        EXPECT_EQ(answerSounds(), (std::vector<std::string>{played[q].sound}));
+    }
+    // Leaving and the summary play none.
+    click("GroupEndButton");
+    click("GroupAnotherButton");
+    EXPECT_TRUE(answerSounds().empty());
 }
 
 TEST_F(GroupScreens, ChineseListsTheNamesWithItsOwnComma) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <variant>
 
 namespace apptest {
@@ -138,10 +139,40 @@ RectF clipped(const RectF& r, const std::optional<RectF>& clip) {
     return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
 }
 
+// A text set smaller than asked by more than a pixel and a few percent, so that rounding to
+// whole pixels does not count.
+bool belowAsked(int pixelSize, float asked) {
+    return static_cast<float>(pixelSize) < asked - std::max(1.0f, asked * 0.03f);
+}
+
 } // namespace
 
+std::unordered_map<const GameObject*, int> LayoutAudit::plainSizes(float outputScale) {
+    auto* ui = engine_.services().get<engine::ui::UiSystem>();
+    const engine::ui::Readability asked = ui->readability();
+    engine::ui::Readability plain = asked;
+    plain.textScale = 1;
+    ui->setReadability(plain);
+    ui->layout();
+    engine::render::DrawList list;
+    std::vector<const GameObject*> owners;
+    ui->collect(list, owners);
+    std::unordered_map<const GameObject*, int> sizes;
+    for (std::size_t i = 0; i < list.commands().size(); ++i) {
+        const engine::render::DrawCommand& c = list.commands()[i];
+        if (const auto* text = std::get_if<TextDraw>(&c.what)) {
+            sizes[owners[i]] =
+                text_.layout(*text, c.rect.w * outputScale, c.rect.h * outputScale, outputScale)
+                    .pixelSize;
+        }
+    }
+    ui->setReadability(asked);
+    ui->layout();
+    return sizes;
+}
+
 std::vector<std::string> LayoutAudit::check(const std::string& screen, float outputScale,
-                                            bool contrast) {
+                                            bool contrast, bool fullScale) {
     std::vector<std::string> problems;
     auto* ui = engine_.services().get<engine::ui::UiSystem>();
     if (!ui) {
@@ -152,11 +183,32 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
     const auto* camera = engine::world::Camera::main(engine_);
     readability.base = camera ? camera->backgroundColor : Color::black();
     ui->setReadability(readability);
+    const float textScale = readability.textScale;
+    const std::unordered_map<const GameObject*, int> plain =
+        fullScale && textScale > 1 ? plainSizes(outputScale)
+                                   : std::unordered_map<const GameObject*, int>();
     engine::render::DrawList list;
     std::vector<const GameObject*> owners;
     ui->collect(list, owners);
     const auto& commands = list.commands();
     const auto problem = [&](const std::string& line) { problems.push_back(screen + ": " + line); };
+    // Larger text has to reach its full size, whatever box it was given.
+    const auto fullSize = [&](std::size_t i, const engine::render::TextLayout& laid) {
+        const auto atPlain = plain.find(owners[i]);
+        if (atPlain == plain.end()) {
+            return;
+        }
+        const float asked = static_cast<float>(atPlain->second) * textScale;
+        if (belowAsked(laid.pixelSize, asked)) {
+            const auto& text = std::get<TextDraw>(commands[i].what);
+            std::ostringstream out;
+            out << "text \"" << text.text.substr(0, 40) << "\" (" << path(owners[i])
+                << ") is set at " << laid.pixelSize << " px, below the " << asked << " px asked (x"
+                << textScale << " of " << atPlain->second << ") in a box of "
+                << describe(commands[i].rect);
+            problem(out.str());
+        }
+    };
 
     // Tap targets a finger reaches: enabled buttons on top where they are.
     std::vector<Target> targets;
@@ -220,6 +272,8 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         if (commands[i].clip && !covers(*commands[i].clip, rect)) {
             // Scrolled in part out of view: only what shows must read.
             partlyShown.push_back({i, owners[i], clipped(rect, commands[i].clip), text->text});
+            fullSize(i,
+                     text_.layout(*text, rect.w * outputScale, rect.h * outputScale, outputScale));
             continue;
         }
         bool hidden = false;
@@ -234,6 +288,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         const float boxW = rect.w * outputScale;
         const float boxH = rect.h * outputScale;
         const engine::render::TextLayout laid = text_.layout(*text, boxW, boxH, outputScale);
+        fullSize(i, laid);
         const int margin =
             text->outline.a > 0 ? 2 * engine::render::outlineThickness(laid.pixelSize) : 0;
         const float width = static_cast<float>(laid.width + margin) / outputScale;

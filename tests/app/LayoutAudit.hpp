@@ -4,6 +4,7 @@
 #include "engine/render/TextRenderer.hpp"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace apptest {
@@ -13,7 +14,9 @@ namespace apptest {
 // - no two texts overlap, no text lies over a tap target it is not part of, no two tap targets
 //   overlap, and every tap target is at least kMinTapHeight tall;
 // - with `contrast`, every text reads at 7:1 on what is drawn behind it and every control stands
-//   out at 7:1 from what it is drawn on (its surface or the ring around it).
+//   out at 7:1 from what it is drawn on (its surface or the ring around it);
+// - with `fullScale`, every text is set at the canvas's text scale times the size it shows at
+//   x1 (a box too small for the larger text shrinks it back, which does not count as larger).
 // Only what a player can see counts: what is wholly covered, scrolled out of view or see-through
 // is left out. Each problem is one line naming the screen, the object and the figures.
 class LayoutAudit {
@@ -24,13 +27,17 @@ public:
         : engine_(engine), text_(text) {}
 
     // `outputScale`: output pixels per canvas unit (0.5 for a 540 x 960 window).
-    std::vector<std::string> check(const std::string& screen, float outputScale, bool contrast);
+    std::vector<std::string> check(const std::string& screen, float outputScale, bool contrast,
+                                   bool fullScale = true);
 
     // How many texts and tap targets the checks have looked at, all screens together.
     std::size_t textsSeen() const { return textsSeen_; }
     std::size_t targetsSeen() const { return targetsSeen_; }
 
 private:
+    // Output pixels each text is set at with the text scale at x1, by the object drawing it.
+    std::unordered_map<const engine::GameObject*, int> plainSizes(float outputScale);
+
     engine::Engine& engine_;
     engine::render::TextRenderer& text_;
     std::size_t textsSeen_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,9 @@ protected:
         text.raycastTarget = false;
         return text;
     }
-    std::string problems(bool contrast) {
+    std::string problems(bool contrast, bool fullScale = true) {
         std::string all;
-        for (const std::string& p : audit.check("screen", 0.5f, contrast)) {
+        for (const std::string& p : audit.check("screen", 0.5f, contrast, fullScale)) {
             all += p + "\n";
         }
         return all;
@@ -134,6 +135,41 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
         }
         t.step();
     }
+}
+
+TEST_F(LayoutAuditTest, LargerTextHeldBackByItsBoxIsFound) {
+    auto* ui = engine().services().get<engine::ui::UiSystem>();
+    engine::ui::Readability larger = ui->readability();
+    larger.textScale = 1.5f;
+    ui->setReadability(larger);
+    // Room for one and a half times the text: it grows all the way.
+    GameObject& roomy = box("Roomy", {100, 100, 800, 200}, Color::white());
+    words(roomy, "RoomyText", "Skip", Color::black());
+    EXPECT_EQ(problems(false), "");
+
+    // Just as tall as the text at x1: larger text can only stay as it was.
+    GameObject& tight = box("Tight", {100, 400, 300, 70}, Color::white());
+    words(tight, "TightText", "Überspringen", Color::black());
+    // A text that shrinks to its box already at x1 is asked for half as much again as it shows
+    // there, not for its own size (60 px at this window size).
+    GameObject& card = box("Card", {100, 600, 600, 100}, Color::white());
+    engine::ui::Text& question = words(card, "CardText", "Have you ever sung", Color::black());
+    question.fontSize = 120;
+    question.bestFit = true;
+    question.minSize = 20;
+    const std::string found = problems(false);
+    EXPECT_NE(found.find("text \"Überspringen\" (TightText) is set at 24 px, below the 36 px "
+                         "asked (x1.5 of 24)"),
+              std::string::npos)
+        << found;
+    const std::size_t cardLine = found.find("(CardText) is set at");
+    ASSERT_NE(cardLine, std::string::npos) << found;
+    EXPECT_EQ(found.substr(cardLine, found.find('\n', cardLine) - cardLine).find("of 60)"),
+              std::string::npos)
+        << found;
+    EXPECT_EQ(found.find("RoomyText"), std::string::npos) << found;
+    // Left out on request, while the other checks still run.
+    EXPECT_EQ(problems(false, false).find("is set at"), std::string::npos);
 }
 
 } // namespace

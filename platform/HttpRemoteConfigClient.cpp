@@ -122,11 +122,12 @@ void HttpRemoteConfigClient::startFetch(TaskSource<> source,
                                         std::chrono::milliseconds cacheExpiration) {
     const WallClock::time_point now = this->now();
     if (offline_) {
-        failFetch(source, FetchFailureReason::Error, "offline, no request is made");
+        failFetch(source, FetchFailureReason::Error, "offline, no request is made",
+                  engine::LogLevel::Info);
         return;
     }
     if (url_.empty()) {
-        failFetch(source, FetchFailureReason::Error, "no address is set");
+        failFetch(source, FetchFailureReason::Error, "no address is set", engine::LogLevel::Info);
         return;
     }
     if (fetchInFlight_) {
@@ -214,10 +215,10 @@ void HttpRemoteConfigClient::finishFetch(Download answer) {
 }
 
 void HttpRemoteConfigClient::failFetch(TaskSource<> source, FetchFailureReason reason,
-                                       const std::string& why) {
+                                       const std::string& why, engine::LogLevel level) {
     info_.lastFetchStatus = LastFetchStatus::Failure;
     info_.lastFetchFailureReason = reason;
-    log_.warning(kPrefix + "the fetch failed (" + why + "); the values in use stand");
+    log_.write(level, kPrefix + "the fetch failed (" + why + "); the values in use stand");
     saveInfo();
     finishLater([source]() mutable { source.fault(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Log.hpp"
 #include "platform/BackgroundWorker.hpp"
 #include "platform/HttpFetcher.hpp"
 #include "platform/MainThreadQueue.hpp"
@@ -12,10 +13,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace engine {
-class Log;
-}
 
 namespace platform {
 
@@ -56,7 +53,10 @@ private:
     void startFetch(TaskSource<> source, std::chrono::milliseconds cacheExpiration);
     Download download(const HttpRequest& request) const;
     void finishFetch(Download download);
-    void failFetch(TaskSource<> source, FetchFailureReason reason, const std::string& why);
+    // Being offline or having no address is how the game is set, not a fault: those say so as
+    // info lines.
+    void failFetch(TaskSource<> source, FetchFailureReason reason, const std::string& why,
+                   engine::LogLevel level = engine::LogLevel::Warning);
     void finishLater(std::function<void()> finish) { mainThread_.post(std::move(finish)); }
     void saveInfo();
     // On the worker: runs a cache write and reports a failure on the main thread.

@@ -136,6 +136,10 @@ TEST_F(HttpRemoteConfigClientTest, OfflineOrWithoutAnAddressEveryFetchFailsWitho
     EXPECT_TRUE(log.contains("no address is set"));
     EXPECT_EQ(client->info().lastFetchFailureReason, FetchFailureReason::Error);
     EXPECT_TRUE(server.requests().empty());
+    // Both are how the game was set, not faults: nothing for a warning.
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+    }
 }
 
 bool libcurlLoaded() {

@@ -20,6 +20,13 @@ void IdiomaPreguntas::ensure(engine::Prefs& prefs, std::string_view deviceLangua
     if (prefs.has(kKey)) {
         return;
     }
+    if (prefs.has(kPartyKey)) {
+        const std::int32_t party = prefs.getInt(kPartyKey, 0);
+        if (party == 0 || party == 1) {
+            store(prefs, party);
+            return;
+        }
+    }
     bool spanish =
         deviceLanguage.substr(0, 2) == "es" &&
         (deviceLanguage.size() == 2 || deviceLanguage[2] == '-' || deviceLanguage[2] == '_');

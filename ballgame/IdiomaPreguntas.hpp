@@ -22,8 +22,12 @@ public:
     // The setting's 0 or 1 for the stored value.
     static std::int32_t toSetting(std::int32_t idioma);
     static void store(engine::Prefs& prefs, std::int32_t idiomaAjuste);
-    // A store that has no question language yet takes the device's: Spanish when it is Spanish,
-    // English otherwise.
+    // The party game's language choice, which the ball game follows on its first start.
+    static constexpr const char* kPartyKey = "IDIOMA";
+
+    // A store that has no question language yet takes the party game's when that is Spanish or
+    // English (the player chose it), else the device's: Spanish when it is Spanish, English
+    // otherwise. A stored question language is never changed.
     static void ensure(engine::Prefs& prefs, std::string_view deviceLanguage);
 };
 

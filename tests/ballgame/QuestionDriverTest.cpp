@@ -107,6 +107,30 @@ TEST_F(QuestionDriverTest, AFreshStoreAsksInTheDeviceLanguageWhenSpanishElseInEn
     EXPECT_EQ(engine().prefs().getInt("Idioma"), 2);
 }
 
+TEST_F(QuestionDriverTest, AFreshStoreFollowsThePartyGamesSpanishOrEnglish) {
+    struct Case {
+        int party; // -1: never chosen
+        const char* device;
+        int expected;
+    };
+    const Case cases[] = {{0, "en-US", 1}, {0, "de-DE", 1}, {1, "es-ES", 2},
+                          {2, "es-ES", 1}, {4, "zh-CN", 2}, {-1, "es-MX", 1}};
+    for (const Case& c : cases) {
+        engine().prefs().remove("Idioma");
+        engine().prefs().remove("IDIOMA");
+        if (c.party >= 0) {
+            engine().prefs().setInt("IDIOMA", c.party);
+        }
+        ballgame::IdiomaPreguntas::ensure(engine().prefs(), c.device);
+        EXPECT_EQ(engine().prefs().getInt("Idioma"), c.expected) << c.party << " " << c.device;
+    }
+    // The ball game's own choice outlives a later party choice.
+    engine().prefs().setInt("Idioma", 2);
+    engine().prefs().setInt("IDIOMA", 0);
+    ballgame::IdiomaPreguntas::ensure(engine().prefs(), "es-ES");
+    EXPECT_EQ(engine().prefs().getInt("Idioma"), 2);
+}
+
 TEST_F(QuestionDriverTest, TheLanguageSwitchWritesTheValueTheDriverReads) {
     engine().prefs().setInt("Idioma", 1);
     auto& setting = add<ballgame::settingEnJuego>(ballgame::names::kControladorSetting);

@@ -4,21 +4,75 @@
 #include "engine/Log.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace party {
 
 namespace {
 
-std::vector<std::string_view> splitAt(std::string_view text, std::string_view separators,
+// Where `text` is cut next at or after `from`: the first byte there equal to `first` or `second`
+// (the same byte for one separator), or the end. memchr scans each separator once over the text.
+class Cuts {
+public:
+    Cuts(std::string_view text, char first, char second)
+        : text_(text), first_(first), second_(second), nextFirst_(find(first, 0)),
+          nextSecond_(first == second ? nextFirst_ : find(second, 0)) {}
+
+    std::size_t next(std::size_t from) {
+        if (nextFirst_ < from) {
+            nextFirst_ = find(first_, from);
+        }
+        if (first_ == second_) {
+            return nextFirst_;
+        }
+        if (nextSecond_ < from) {
+            nextSecond_ = find(second_, from);
+        }
+        return std::min(nextFirst_, nextSecond_);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= text_.size()) {
+            return text_.size();
+        }
+        const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
+                     : text_.size();
+    }
+
+    std::string_view text_;
+    char first_;
+    char second_;
+    // The next of each at or after the last position asked for; looked up again once passed.
+    std::size_t nextFirst_;
+    std::size_t nextSecond_;
+};
+
+// Hands `take` the pieces of `text` between cuts, at most `most`; an empty text is one empty
+// piece. Returns how many it handed over.
+template <class Take>
+std::size_t eachPiece(std::string_view text, char first, char second, std::size_t most, Take take) {
+    Cuts cuts(text, first, second);
+    std::size_t count = 0;
+    std::size_t begin = 0;
+    while (count < most) {
+        const std::size_t end = cuts.next(begin);
+        take(text.substr(begin, end - begin));
+        ++count;
+        if (end == text.size()) {
+            break;
+        }
+        begin = end + 1;
+    }
+    return count;
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char first, char second,
                                       std::size_t most) {
     std::vector<std::string_view> pieces;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= text.size() && pieces.size() < most; ++i) {
-        if (i == text.size() || separators.find(text[i]) != std::string_view::npos) {
-            pieces.emplace_back(text.substr(begin, i - begin));
-            begin = i + 1;
-        }
-    }
+    eachPiece(text, first, second, most, [&](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
 }
 
@@ -34,11 +88,11 @@ std::size_t longestText(const QuestionView& q) {
 } // namespace
 
 std::vector<std::string_view> QuestionText::splitRecords(std::string_view text) {
-    return splitAt(text, "\t\n", kMaxRecords + 1);
+    return splitAt(text, '\t', '\n', kMaxRecords + 1);
 }
 
 std::vector<std::string_view> QuestionText::splitFields(std::string_view record) {
-    return splitAt(record, "|", kFields + 1);
+    return splitAt(record, '|', '|', kFields + 1);
 }
 
 bool QuestionText::isRatingWord(std::string_view word) {
@@ -59,8 +113,11 @@ VALOR_COINCIDENCIA QuestionText::rating(std::string_view word) {
 }
 
 std::optional<QuestionView> QuestionText::parseRecord(std::string_view record) {
-    std::vector<std::string_view> f = splitFields(record);
-    if (f.size() < kFields) {
+    // Called for every record: the fields go into place, not into a list of their own.
+    std::array<std::string_view, kFields> f;
+    std::size_t n = 0;
+    if (eachPiece(record, '|', '|', kFields, [&](std::string_view piece) { f[n++] = piece; }) <
+        kFields) {
         return std::nullopt;
     }
     return QuestionView{f[0], f[1], f[2], f[4], f[5], f[6], f[7], f[8], rating(f[3])};

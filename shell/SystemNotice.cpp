@@ -11,6 +11,8 @@ namespace shell {
 namespace {
 
 constexpr int kSortingOrder = 1000;
+constexpr float kTop = 14;
+constexpr float kHeight = 230;
 // The stored language index, shared by the games.
 constexpr const char* kLanguageKey = "IDIOMA";
 
@@ -23,12 +25,14 @@ void SystemNotice::declareOperations(engine::OperationTable& table) {
 engine::GameObject& SystemNotice::card(engine::Engine& engine, engine::GameObject& parent,
                                        const std::string& text) {
     engine::GameObject& card = engine::ui::createUiObject(engine, "SystemNoticeCard", parent);
-    engine::ui::shape(card).at({0.5f, 1}, {0, -260}, {960, 330});
+    // Over the header, where every screen keeps its title: the question and the controls of a
+    // round below it stay in sight while the notice shows.
+    engine::ui::shape(card).at({0.5f, 1}, {0, -kTop}, {1040, kHeight});
     auto& background = card.addComponent<engine::ui::Image>(engine::Color::hex(0x2B1B5A));
     background.cornerRadius = 40;
     background.raycastTarget = false;
     engine::GameObject& words = engine::ui::createUiObject(engine, "SystemNoticeText", card);
-    engine::ui::stretch(words, {50, 30, 50, 30});
+    engine::ui::stretch(words, {40, 18, 40, 18});
     auto& label = words.addComponent<engine::ui::Text>(text, 44);
     label.color = engine::Color::white();
     label.bestFit = true;

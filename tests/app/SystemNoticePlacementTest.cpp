@@ -1,0 +1,120 @@
+// The notice that progress cannot be saved comes while a round is being played (that is when
+// progress is written): it may cover a screen's header for its few seconds, never the question,
+// the answer or a control of the round.
+#include "app/App.hpp"
+#include "app/DriverScript.hpp"
+#include "app/Options.hpp"
+#include "app/PlatformServices.hpp"
+#include "app/Presentation.hpp"
+#include "app/ScriptDriver.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "shell/SystemNotice.hpp"
+#include "tests/testkit/TestEngine.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr const char* kRound = R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap PlayButton
+wait 1
+shot categories
+tap CategoryButton(Clone)#1
+wait 1.5
+shot question
+tap YesButton
+wait 1.5
+shot result
+quit
+)";
+
+bool overlaps(const engine::render::RectF& a, const engine::render::RectF& b) {
+    constexpr float kEdge = 2;
+    return a.x + kEdge < b.x + b.w && b.x + kEdge < a.x + a.w && a.y + kEdge < b.y + b.h &&
+           b.y + kEdge < a.y + a.h;
+}
+
+// Every text and tap target the player sees under `object` that the card lies over.
+void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
+             const engine::render::RectF& card, const std::string& stop,
+             std::vector<std::string>& found) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const bool readOrTapped = (object.getComponent<engine::ui::Text>() &&
+                               !object.getComponent<engine::ui::Text>()->text.empty()) ||
+                              object.getComponent<engine::ui::Button>();
+    if (readOrTapped) {
+        if (auto r = ui.screenRect(object); r && overlaps(*r, card)) {
+            found.push_back(stop + ": " + object.name());
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        covered(ui, object.child(i), card, stop, found);
+    }
+}
+
+TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
+    const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
+                                                     {"zh", 4}, {"it", 5}, {"pt", 6}};
+    for (const auto& [code, index] : languages) {
+        SCOPED_TRACE(code);
+        testkit::TestEngine t;
+        app::Options options;
+        options.headless = true;
+        options.offline = true;
+        auto presentation = app::Presentation::create(t.engine(), options);
+        ASSERT_TRUE(presentation);
+        app::PlatformServices services(t.engine(), options);
+        app::registerScenes(t.engine());
+        shell::SystemNotice& notice = shell::SystemNotice::create(t.engine());
+        notice.label->text =
+            shell::SystemNoticeTexts::text(shell::SystemNoticeTexts::Kind::DiskFull, index);
+        notice.panel->setActive(true);
+        auto* ui = t->services().get<engine::ui::UiSystem>();
+        ASSERT_TRUE(ui);
+
+        std::string script = kRound;
+        script.replace(script.find("%LANG%"), 6, code);
+        std::vector<std::string> found;
+        int stops = 0;
+        app::ScriptDriver driver(
+            t.engine(), app::DriverScript::parse(script), [&](const std::filesystem::path& file) {
+                ++stops;
+                auto card = ui->screenRect(*notice.panel);
+                EXPECT_TRUE(card) << file;
+                if (card) {
+                    // What is on top at each stop: the panel covers the category screen.
+                    const std::string stop = file.stem().string();
+                    const engine::GameObject* shown =
+                        t->find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
+                    EXPECT_TRUE(shown) << stop;
+                    if (shown) {
+                        covered(*ui, *shown, *card, stop, found);
+                    }
+                }
+                return true;
+            });
+        t->loadScene("party");
+        while (driver.beforeFrame()) {
+            t.step();
+        }
+        EXPECT_EQ(driver.failure(), "");
+        EXPECT_EQ(stops, 3);
+        std::string all;
+        for (const std::string& f : found) {
+            all += f + "\n";
+        }
+        EXPECT_TRUE(found.empty()) << all;
+    }
+}
+
+} // namespace

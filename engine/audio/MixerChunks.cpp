@@ -2,7 +2,6 @@
 
 #include "engine/Log.hpp"
 
-#include <SDL_mixer.h>
 #include <limits>
 #include <memory>
 
@@ -27,9 +26,9 @@ void MixerChunks::clear() {
     entries_.clear();
 }
 
-void MixerChunks::release(Entry& entry) {
+void MixerChunks::release(Entry& entry) const {
     // Mix_FreeChunk halts any channel still playing it before the bytes go.
-    Mix_FreeChunk(entry.chunk);
+    mix_.FreeChunk(entry.chunk);
     entry.chunk = nullptr;
 }
 
@@ -81,9 +80,9 @@ Mix_Chunk* MixerChunks::chunkFor(const ClipPtr& clip) {
                      " for the mixer: " + SDL_GetError());
         return nullptr;
     }
-    entry.chunk = Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
+    entry.chunk = mix_.QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size()));
     if (!entry.chunk) {
-        log_.warning("audio: the mixer refused clip " + clip->name() + ": " + Mix_GetError());
+        log_.warning("audio: the mixer refused clip " + clip->name() + ": " + SDL_GetError());
         return nullptr;
     }
     return entries_.emplace(clip.get(), std::move(entry)).first->second.chunk;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/MixerLibrary.hpp"
 
 #include <SDL_audio.h>
 #include <unordered_map>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace engine::audio {
 
@@ -21,7 +20,8 @@ public:
         int bytesPerFrame() const { return SDL_AUDIO_BITSIZE(format) / 8 * channels; }
     };
 
-    MixerChunks(Format format, Log& log) : format_(format), log_(log) {}
+    MixerChunks(const MixerLibrary& mix, Format format, Log& log)
+        : mix_(mix), format_(format), log_(log) {}
     ~MixerChunks();
     MixerChunks(const MixerChunks&) = delete;
     MixerChunks& operator=(const MixerChunks&) = delete;
@@ -42,8 +42,9 @@ private:
     };
 
     bool convert(const AudioClip& clip, std::vector<Uint8>& bytes) const;
-    static void release(Entry& entry);
+    void release(Entry& entry) const;
 
+    const MixerLibrary& mix_;
     Format format_;
     Log& log_;
     std::unordered_map<const AudioClip*, Entry> entries_;

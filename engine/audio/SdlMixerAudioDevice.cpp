@@ -4,7 +4,6 @@
 #include "engine/audio/ClipStream.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 
@@ -22,16 +21,16 @@ constexpr int kStopFadeMs = 15;
 // be opened on a worker.
 std::atomic<bool> deviceOpen{false};
 
-bool openMixer() {
-    return Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+bool openMixer(const MixerLibrary& mix) {
+    return mix.OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
 }
 
 // Opens the mixer on the system's output, else on the dummy driver. Returns false with the
 // audio subsystem released when neither opens; `fellBack` tells which one opened.
-bool openOutput(Log& log, bool& fellBack) {
+bool openOutput(const MixerLibrary& mix, Log& log, bool& fellBack) {
     fellBack = false;
     bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (initialised && openMixer()) {
+    if (initialised && openMixer(mix)) {
         return true;
     }
     const std::string reason = SDL_GetError();
@@ -44,7 +43,7 @@ bool openOutput(Log& log, bool& fellBack) {
         initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
-    if (initialised && openMixer()) {
+    if (initialised && openMixer(mix)) {
         log.info("audio: there is no sound device (" + reason + "); the game plays silently");
         return true;
     }
@@ -72,50 +71,61 @@ int mixerVolume(float volume) {
 
 } // namespace
 
-std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::open(Log& log) {
+std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::open(Log& log,
+                                                               const std::string& soname) {
     if (deviceOpen.exchange(true)) {
         log.warning("audio: the mixer is open already; a second device stays silent");
         return nullptr;
     }
+    const MixerLibrary::Opening opening = MixerLibrary::open(soname);
+    if (!opening.library) {
+        if (!opening.problem.empty()) {
+            log.warning(opening.problem);
+        }
+        deviceOpen = false;
+        return nullptr;
+    }
+    const MixerLibrary& mix = *opening.library;
     bool fellBack = false;
-    if (!openOutput(log, fellBack)) {
+    if (!openOutput(mix, log, fellBack)) {
         deviceOpen = false;
         return nullptr;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix.QuerySpec(&rate, &format, &channels);
     return std::unique_ptr<SdlMixerAudioDevice>(
-        new SdlMixerAudioDevice({rate, format, channels}, log));
+        new SdlMixerAudioDevice(mix, {rate, format, channels}, log));
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice(MixerChunks::Format format, Log& log)
-    : format_(format), log_(log), chunks_(format, log),
+SdlMixerAudioDevice::SdlMixerAudioDevice(const MixerLibrary& mix, MixerChunks::Format format,
+                                         Log& log)
+    : mix_(mix), format_(format), log_(log), chunks_(mix, format, log),
       silenceBytes_(static_cast<std::size_t>(kBufferFrames * format.bytesPerFrame()),
                     format.format == AUDIO_U8 ? 0x80 : 0),
       mixed_(std::make_unique<std::atomic<std::uint64_t>[]>(kMaxChannels)) {
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)));
-    silence_ = Mix_QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size()));
+    channels_.resize(static_cast<std::size_t>(mix_.AllocateChannels(kFirstChannels)));
+    silence_ = mix_.QuickLoad_RAW(silenceBytes_.data(), static_cast<Uint32>(silenceBytes_.size()));
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     // Halting also unregisters the counters before their storage goes.
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     feeder_.stop();
     channels_.clear();
     chunks_.clear();
     if (silence_) {
-        Mix_FreeChunk(silence_);
+        mix_.FreeChunk(silence_);
     }
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }
 
 bool SdlMixerAudioDevice::ended(std::size_t channel) const {
     const Channel& state = channels_[channel];
-    return !Mix_Playing(static_cast<int>(channel)) || (state.stream && state.stream->ended());
+    return !mix_.Playing(static_cast<int>(channel)) || (state.stream && state.stream->ended());
 }
 
 void SdlMixerAudioDevice::releaseEnded() {
@@ -126,7 +136,7 @@ void SdlMixerAudioDevice::releaseEnded() {
         }
         if (state.stream) {
             // Takes the mixer's lock: once it returns, the mixer is done with the stream.
-            Mix_HaltChannel(static_cast<int>(i));
+            mix_.HaltChannel(static_cast<int>(i));
             feeder_.remove(state.stream.get());
         }
         state = Channel{};
@@ -136,7 +146,7 @@ void SdlMixerAudioDevice::releaseEnded() {
 
 std::optional<int> SdlMixerAudioDevice::freeChannel() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        if (!channels_[i].clip && !Mix_Playing(static_cast<int>(i))) {
+        if (!channels_[i].clip && !mix_.Playing(static_cast<int>(i))) {
             return static_cast<int>(i);
         }
     }
@@ -145,7 +155,7 @@ std::optional<int> SdlMixerAudioDevice::freeChannel() {
     }
     const int first = static_cast<int>(channels_.size());
     channels_.resize(
-        static_cast<std::size_t>(Mix_AllocateChannels(std::min(first * 2, kMaxChannels))));
+        static_cast<std::size_t>(mix_.AllocateChannels(std::min(first * 2, kMaxChannels))));
     return channels_.size() > static_cast<std::size_t>(first) ? std::optional<int>(first)
                                                               : std::nullopt;
 }
@@ -188,16 +198,16 @@ Voice SdlMixerAudioDevice::play(const ClipPtr& clip, float volume, PlayMode mode
     }
     // The mixer drops a channel's effects when its sound ends, so they go on again each time.
     if (stream) {
-        Mix_RegisterEffect(*channel, pourStream, nullptr, stream.get());
+        mix_.RegisterEffect(*channel, pourStream, nullptr, stream.get());
     } else {
         mixed_[*channel].store(0, std::memory_order_relaxed);
-        Mix_RegisterEffect(*channel, countMixed, nullptr, &mixed_[*channel]);
+        mix_.RegisterEffect(*channel, countMixed, nullptr, &mixed_[*channel]);
     }
-    Mix_Volume(*channel, mixerVolume(volume));
+    mix_.Volume(*channel, mixerVolume(volume));
     // A stream ends when it has been poured whole, not when its silent chunk does.
-    if (Mix_PlayChannel(*channel, chunk, looping || stream ? -1 : 0) < 0) {
-        log_.warning("audio: cannot play " + clip->name() + ": " + Mix_GetError());
-        Mix_UnregisterAllEffects(*channel);
+    if (mix_.PlayChannel(*channel, chunk, looping || stream ? -1 : 0) < 0) {
+        log_.warning("audio: cannot play " + clip->name() + ": " + SDL_GetError());
+        mix_.UnregisterAllEffects(*channel);
         return {};
     }
     if (stream) {
@@ -216,8 +226,8 @@ void SdlMixerAudioDevice::stop(Voice voice) {
     }
     Channel& state = channels_[static_cast<std::size_t>(*channel)];
     // A short fade avoids a click; a paused channel would never finish fading.
-    if (state.paused || Mix_FadeOutChannel(*channel, kStopFadeMs) == 0) {
-        Mix_HaltChannel(*channel);
+    if (state.paused || mix_.FadeOutChannel(*channel, kStopFadeMs) == 0) {
+        mix_.HaltChannel(*channel);
     }
     // The clip stays held until the channel falls silent.
     state.voice = {};
@@ -227,7 +237,7 @@ void SdlMixerAudioDevice::pause(Voice voice) {
     if (const std::optional<int> channel = channelOf(voice)) {
         Channel& state = channels_[static_cast<std::size_t>(*channel)];
         if (!state.paused) {
-            Mix_Pause(*channel);
+            mix_.Pause(*channel);
             state.paused = true;
             state.heldBytes = mixed_[*channel].load(std::memory_order_relaxed);
         }
@@ -236,14 +246,14 @@ void SdlMixerAudioDevice::pause(Voice voice) {
 
 void SdlMixerAudioDevice::resume(Voice voice) {
     if (const std::optional<int> channel = channelOf(voice)) {
-        Mix_Resume(*channel);
+        mix_.Resume(*channel);
         channels_[static_cast<std::size_t>(*channel)].paused = false;
     }
 }
 
 void SdlMixerAudioDevice::setVolume(Voice voice, float volume) {
     if (const std::optional<int> channel = channelOf(voice)) {
-        Mix_Volume(*channel, mixerVolume(volume));
+        mix_.Volume(*channel, mixerVolume(volume));
     }
 }
 
@@ -254,7 +264,7 @@ bool SdlMixerAudioDevice::isLive(Voice voice) const {
 
 double SdlMixerAudioDevice::position(Voice voice) const {
     const std::optional<int> channel = channelOf(voice);
-    if (!channel || !Mix_Playing(*channel)) {
+    if (!channel || !mix_.Playing(*channel)) {
         return 0;
     }
     const Channel& state = channels_[static_cast<std::size_t>(*channel)];

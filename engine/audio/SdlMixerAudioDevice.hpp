@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/MixerChunks.hpp"
+#include "engine/audio/MixerLibrary.hpp"
 #include "engine/audio/StreamFeeder.hpp"
 
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::audio {
@@ -19,9 +21,10 @@ namespace engine::audio {
 class SdlMixerAudioDevice final : public AudioDevice {
 public:
     // Opens the output SDL chooses (SDL_AUDIODRIVER picks one); when that fails, the dummy
-    // driver, with an info line that the game plays silently. Null when neither opens or a
-    // device is open already.
-    static std::unique_ptr<SdlMixerAudioDevice> open(Log& log);
+    // driver, with an info line that the game plays silently. Null when neither opens, a device
+    // is open already, or SDL_mixer (opened here, from `soname`, the first time) is not there.
+    static std::unique_ptr<SdlMixerAudioDevice>
+    open(Log& log, const std::string& soname = MixerLibrary::defaultSoname());
     ~SdlMixerAudioDevice() override;
     SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
     SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
@@ -51,12 +54,13 @@ private:
         std::shared_ptr<ClipStream> stream;
     };
 
-    SdlMixerAudioDevice(MixerChunks::Format format, Log& log);
+    SdlMixerAudioDevice(const MixerLibrary& mix, MixerChunks::Format format, Log& log);
     std::optional<int> channelOf(Voice voice) const;
     std::optional<int> freeChannel();
     void releaseEnded();
     bool ended(std::size_t channel) const;
 
+    const MixerLibrary& mix_;
     MixerChunks::Format format_;
     Log& log_;
     MixerChunks chunks_;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
@@ -187,6 +188,39 @@ TEST_F(SdlMixerAudioDeviceTest, NoOutputOpensNoSdlAudioAndStillTakesEverySound) 
     // The mixer is still free for a windowed engine afterwards.
     EXPECT_NE(dynamic_cast<SdlMixerAudioDevice*>(engine::audio::openAudioDevice(log()).get()),
               nullptr);
+}
+
+bool mixerLoaded() {
+    return dlopen(engine::audio::MixerLibrary::defaultSoname().c_str(), RTLD_NOLOAD | RTLD_LAZY) !=
+           nullptr;
+}
+
+TEST_F(SdlMixerAudioDeviceTest, OnlyASoundDeviceLoadsSdlMixer) {
+    if (mixerLoaded()) {
+        GTEST_SKIP() << "an earlier test in this process loaded SDL_mixer";
+    }
+    ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "dummy"}});
+    auto silent = engine::audio::openAudioDevice(log(), engine::audio::AudioOutput::None);
+    auto clip = audiotest::toneClip("chime", 0.5, log());
+    silent->play(clip, 1, PlayMode::Loop);
+    EXPECT_FALSE(mixerLoaded()) << "a headless run hears nothing and needs no mixer";
+    auto speakers = engine::audio::openAudioDevice(log());
+    ASSERT_NE(dynamic_cast<SdlMixerAudioDevice*>(speakers.get()), nullptr);
+    EXPECT_TRUE(mixerLoaded());
+    EXPECT_TRUE(speakers->play(clip, 1, PlayMode::Once));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, WithoutSdlMixerTheGameIsSilentAndSaysSoOnce) {
+    ScopedEnvironment env(Variables{{"SDL_AUDIODRIVER", "dummy"}});
+    const std::string missing = "libpartygame-no-such-mixer.so.0";
+    EXPECT_FALSE(SdlMixerAudioDevice::open(log(), missing));
+    EXPECT_EQ(t.logCount("audio: SDL_mixer (" + missing + ") is not usable"), 1u);
+    EXPECT_TRUE(t.logHas("the game plays silently"));
+    EXPECT_FALSE(SdlMixerAudioDevice::open(log(), missing));
+    EXPECT_EQ(t.logCount("is not usable"), 1u) << "one line, however often it is asked for";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio subsystem left open";
+    // Nothing is left held: the real mixer still opens afterwards.
+    EXPECT_TRUE(SdlMixerAudioDevice::open(log()));
 }
 
 TEST_F(SdlMixerAudioDeviceTest, OnlyOneDeviceOpensAtATime) {

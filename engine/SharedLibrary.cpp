@@ -1,8 +1,8 @@
-#include "platform/SharedLibrary.hpp"
+#include "engine/SharedLibrary.hpp"
 
 #include <dlfcn.h>
 
-namespace platform {
+namespace engine {
 
 SharedLibrary::SharedLibrary(const std::string& soname) {
     // Bound at once, so that a library too old for a symbol fails here, not in the middle of use.
@@ -25,4 +25,4 @@ void* SharedLibrary::address(const char* name) {
     return found;
 }
 
-} // namespace platform
+} // namespace engine

@@ -9,7 +9,15 @@ namespace party {
 
 void InitialPreferences::awake() {
     engine::Prefs& prefs = engine().prefs();
-    if (!prefs.has(idiomas::kKey)) {
+    const bool stored = prefs.has(idiomas::kKey);
+    const int index = prefs.getInt(idiomas::kKey, -1);
+    // A damaged value would leave every text blank: it is taken as never chosen.
+    const bool known = index >= 0 && index < idiomas::kCount;
+    if (stored && !known) {
+        engine().log().warning("preferences: the stored language is not one of the game's; the "
+                               "device's language is used");
+    }
+    if (!stored || !known) {
         const platform::DeviceInfo* device = engine().services().get<platform::DeviceInfo>();
         std::string language =
             device ? device->language : platform::DeviceInfo::languageFromEnvironment();

@@ -9,7 +9,9 @@
 #include "platform/DeviceInfo.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using party::cambioTexto;
 
@@ -128,6 +130,23 @@ TEST_F(LocalisationTest, AFreshInstallTakesTheDeviceLanguage) {
         fresh->services().set(std::make_shared<platform::DeviceInfo>(platform::DeviceInfo{device}));
         fresh->createObject("Start").addComponent<party::InitialPreferences>();
         EXPECT_EQ(fresh->prefs().getInt("IDIOMA", -1), index) << device;
+    }
+}
+
+TEST_F(LocalisationTest, ADamagedStoredLanguageGivesWayToTheDevicesWithAWarning) {
+    const std::function<void(engine::Prefs&)> damages[] = {
+        [](engine::Prefs& p) { p.setInt("IDIOMA", 7); },
+        [](engine::Prefs& p) { p.setInt("IDIOMA", -1); },
+        [](engine::Prefs& p) { p.setInt("IDIOMA", std::numeric_limits<int>::max()); },
+        [](engine::Prefs& p) { p.setString("IDIOMA", "de"); },
+    };
+    for (const auto& damage : damages) {
+        testkit::TestEngine fresh;
+        damage(fresh->prefs());
+        fresh->services().set(std::make_shared<platform::DeviceInfo>(platform::DeviceInfo{"de"}));
+        fresh->createObject("Start").addComponent<party::InitialPreferences>();
+        EXPECT_EQ(fresh->prefs().getInt("IDIOMA", -1), 3);
+        EXPECT_TRUE(fresh.logHas("the stored language is not one of the game's"));
     }
 }
 

@@ -6,11 +6,14 @@
 namespace ballgame {
 
 void endScreenButtons(engine::Engine& engine, std::string_view firstScene) {
-    engine::ui::Gui gui(engine);
-    if (gui.button(0.1f, 0.5f, 0.8f, 0.1f)) {
+    auto* gui = engine.services().get<engine::ui::Gui>();
+    if (!gui) {
+        return;
+    }
+    if (gui->button(0.1f, 0.5f, 0.8f, 0.1f)) {
         engine.loadScene(firstScene);
     }
-    if (gui.button(0.1f, 0.65f, 0.8f, 0.1f)) {
+    if (gui->button(0.1f, 0.65f, 0.8f, 0.1f)) {
         engine.loadScene("mainMenuScene");
     }
 }

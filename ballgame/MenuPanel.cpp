@@ -63,12 +63,12 @@ void MenuPanel::onGui() {
             return;
         }
     }
-    const auto* gui = engine().services().get<engine::ui::Gui>();
+    auto* gui = engine().services().get<engine::ui::Gui>();
     if (!gui) {
         return;
     }
     const Area close = closeArea();
-    if (gui->button(close.x, close.y, close.w, close.h)) {
+    if (gui->button(close.x, close.y, close.w, close.h, botonCerrar.get())) {
         moverSetting();
         return;
     }

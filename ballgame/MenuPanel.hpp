@@ -22,6 +22,12 @@ public:
     engine::Ref<engine::ui::Animator> animator;
     bool estoyEnPantalla = false;
     engine::Ref<engine::GameObject> controladorMenuPrincipal;
+    // What shows the close button.
+    engine::Ref<engine::GameObject> botonCerrar;
+
+    struct Area {
+        float x, y, w, h;
+    };
 
     // "Fuera" (hidden), "Entrando" and "Saliendo", driven by the bools "entrarSetting" and
     // "salirSetting"; slides the anchored position between `hidden` and `shown`.
@@ -35,13 +41,10 @@ public:
     void moverSetting();
 
 protected:
-    struct Area {
-        float x, y, w, h;
-    };
     // The close button's area.
     virtual Area closeArea() const = 0;
     // The panel's other buttons, drawn while it is on screen.
-    virtual void drawButtons(const engine::ui::Gui&) {}
+    virtual void drawButtons(engine::ui::Gui&) {}
 
     engine::Routine retrasoTiempoBotones();
     engine::Routine retrasoTiempoBotones2();

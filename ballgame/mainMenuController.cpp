@@ -34,26 +34,28 @@ void mainMenuController::onGui() {
     if (!botonesMenuActivos || hayPopup()) {
         return;
     }
-    const auto* gui = engine().services().get<engine::ui::Gui>();
+    auto* gui = engine().services().get<engine::ui::Gui>();
     if (!gui) {
         return;
     }
     struct Entry {
         float x, y, w, h;
         void (mainMenuController::*press)();
+        Object mainMenuController::*drawn;
     };
+    using M = mainMenuController;
     static constexpr Entry kButtons[] = {
-        {0.25f, 0.6f, 0.5f, 0.15f, &mainMenuController::pulsaJugar},
-        {0.08f, 0.83f, 0.18f, 0.15f, &mainMenuController::pulsaTienda},
-        {0.3f, 0.83f, 0.18f, 0.15f, &mainMenuController::pulsaPoderes},
-        {0.52f, 0.83f, 0.18f, 0.15f, &mainMenuController::pulsaPremios},
-        {0.74f, 0.83f, 0.18f, 0.15f, &mainMenuController::pulsaRanking},
-        {0.01f, 0.01f, 0.14f, 0.12f, &mainMenuController::pulsaSalir},
-        {0.16f, 0.01f, 0.33f, 0.12f, &mainMenuController::pulsaSorpresa},
-        {0.85f, 0.01f, 0.14f, 0.12f, &mainMenuController::pulsaSetting},
+        {0.25f, 0.6f, 0.5f, 0.15f, &M::pulsaJugar, &M::botonJugar},
+        {0.08f, 0.83f, 0.18f, 0.15f, &M::pulsaTienda, &M::cuadroTienda},
+        {0.3f, 0.83f, 0.18f, 0.15f, &M::pulsaPoderes, &M::cuadroPoderes},
+        {0.52f, 0.83f, 0.18f, 0.15f, &M::pulsaPremios, &M::cuadroPremios},
+        {0.74f, 0.83f, 0.18f, 0.15f, &M::pulsaRanking, &M::cuadroRanking},
+        {0.01f, 0.01f, 0.14f, 0.12f, &M::pulsaSalir, &M::botonSalir},
+        {0.16f, 0.01f, 0.33f, 0.12f, &M::pulsaSorpresa, &M::botonSorpresa},
+        {0.85f, 0.01f, 0.14f, 0.12f, &M::pulsaSetting, &M::botonSetting},
     };
     for (const Entry& b : kButtons) {
-        if (gui->button(b.x, b.y, b.w, b.h)) {
+        if (gui->button(b.x, b.y, b.w, b.h, (this->*b.drawn).get())) {
             (this->*b.press)();
             // A press that opened a panel stops the rest of the menu at once.
             if (!botonesMenuActivos) {

@@ -1,12 +1,26 @@
 #include "ballgame/menuSettings.hpp"
 
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
 
 namespace ballgame {
 
-void menuSettings::drawButtons(const engine::ui::Gui& gui) {
+MenuPanel::Area menuSettings::rowArea(std::size_t i, float textScale) {
+    constexpr float kHeight = 0.1f;
+    constexpr float kGap = 0.01f;
+    const float height = kHeight * std::clamp(textScale, 1.0f, 2.0f);
+    return {0.1f, 0.12f + (height + kGap) * static_cast<float>(i), 0.8f, height};
+}
+
+void menuSettings::drawButtons(engine::ui::Gui& gui) {
+    const auto* ui = engine().services().get<engine::ui::UiSystem>();
+    const float scale = ui ? ui->readability().textScale : 1;
     for (std::size_t i = 0; i < kRows; ++i) {
-        if (filas[i] && gui.button(0.1f, rowTop(i), 0.8f, 0.1f)) {
+        const Area row = rowArea(i, scale);
+        if (filas[i] && row.y + row.h <= 1 &&
+            gui.button(row.x, row.y, row.w, row.h, filasDibujadas[i].get())) {
             filas[i]();
         }
     }

@@ -14,13 +14,16 @@ public:
     static constexpr std::size_t kRows = 8;
 
     std::array<std::function<void()>, kRows> filas;
+    // What shows each row.
+    std::array<engine::Ref<engine::GameObject>, kRows> filasDibujadas;
 
-    // The top of row `i` as a fraction of the screen's height.
-    static float rowTop(std::size_t i) { return 0.12f + 0.11f * static_cast<float>(i); }
+    // Row `i` in fractions of the screen. Larger text makes the rows taller, so that their
+    // texts can grow; at the normal size they are 0.1 high, 0.11 apart.
+    static Area rowArea(std::size_t i, float textScale);
 
 protected:
     Area closeArea() const override { return {0.01f, 0.01f, 0.13f, 0.1f}; }
-    void drawButtons(const engine::ui::Gui& gui) override;
+    void drawButtons(engine::ui::Gui& gui) override;
 };
 
 } // namespace ballgame

@@ -6,12 +6,12 @@
 
 namespace ballgame {
 
-void menuTienda::drawButtons(const engine::ui::Gui& gui) {
+void menuTienda::drawButtons(engine::ui::Gui& gui) {
     const std::array<Object*, 4> packs{&botonMonedas, &botonMontonDeMonedas, &botonBolsaDeMonedas,
                                        &botonCofreDeMonedas};
     const std::array<float, 4> tops{0.29f, 0.46f, 0.63f, 0.81f};
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        if (!gui.button(0.08f, tops[i], 0.84f, 0.15f)) {
+        if (!gui.button(0.08f, tops[i], 0.84f, 0.15f, packs[i]->get())) {
             continue;
         }
         if (engine::GameObject* pack = packs[i]->get()) {

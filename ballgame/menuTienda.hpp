@@ -21,7 +21,7 @@ public:
 
 protected:
     Area closeArea() const override { return {0.01f, 0.015f, 0.13f, 0.08f}; }
-    void drawButtons(const engine::ui::Gui& gui) override;
+    void drawButtons(engine::ui::Gui& gui) override;
 };
 
 } // namespace ballgame

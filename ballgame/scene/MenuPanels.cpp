@@ -17,6 +17,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "platform/ReadingSettings.hpp"
 #include "shell/MusicSetting.hpp"
 #include "shell/Popup.hpp"
@@ -43,10 +44,42 @@ std::int32_t today() {
         duration_cast<days>(system_clock::now().time_since_epoch()).count());
 }
 
+float textScale(engine::Engine& e) {
+    const auto* ui = e.services().get<engine::ui::UiSystem>();
+    return ui ? ui->readability().textScale : 1;
+}
+
+// A settings row within its tap area, clear of the one above. At the
+// normal size the icon, the name and the value sit side by side; with larger text the value
+// goes under the name, so that both can take the whole width at their full size.
+void placeRow(GameObject& o, std::size_t i, float scale) {
+    const MenuPanel::Area a = menuSettings::rowArea(i, scale);
+    constexpr float kInset = 0.015f;
+    const float height = (a.h - kInset) * 1920;
+    shape(o)
+        .anchor({0, 1})
+        .pivot({0.5f, 0.5f})
+        .size(a.w * 1080, height)
+        .position((a.x + a.w / 2) * 1080, -(a.y + kInset) * 1920 - height / 2);
+    GameObject* name = o.findChild(o.name() + "Nombre");
+    GameObject* chip = o.findChild(o.name() + "Valor");
+    if (!name || !chip) {
+        return;
+    }
+    if (scale <= 1) {
+        engine::ui::stretch(*name, {160, 10, 360, 10});
+        shape(*chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(340, 90).position(-28, 0);
+        return;
+    }
+    constexpr float kPad = 12;
+    const float half = (height - 2 * kPad) / 2;
+    shape(*name).anchors({0, 1}, {1, 1}).pivot({0, 1}).size(-(150 + 24), half).position(150, -kPad);
+    shape(*chip).anchor({0, 0}).pivot({0, 0}).size(600, half - 6).position(150, kPad);
+}
+
 GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::string& emoji,
                 const std::string& key, engine::ui::Text*& value) {
-    GameObject& o = area(c.e, "FilaAjuste" + std::to_string(i), panel, 0.1f,
-                         menuSettings::rowTop(i) + 0.04f, 0.8f, 0.09f);
+    GameObject& o = engine::ui::createUiObject(c.e, "FilaAjuste" + std::to_string(i), panel);
     auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
     look.cornerRadius = 44;
     look.raycastTarget = false;
@@ -54,10 +87,10 @@ GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::str
     shape(icon.gameObject()).anchor({0, 0.5f}).pivot({0, 0.5f}).size(120, 120).position(24, 0);
     engine::ui::Text& name = c.label(o, o.name() + "Nombre", key, 50, style::kInk);
     name.alignment = engine::ui::TextAlignment::MiddleLeft;
-    engine::ui::stretch(name.gameObject(), {160, 10, 360, 10});
-    GameObject& chip = w::panel(c.e, o.name() + "Valor", o, style::kTeal, 40);
-    shape(chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(340, 90).position(-28, 0);
-    value = &w::label(c.e, o.name() + "ValorTexto", chip, "", 44, style::kWhite, true);
+    w::panel(c.e, o.name() + "Valor", o, style::kTeal, 40);
+    value = &w::label(c.e, o.name() + "ValorTexto", *o.findChild(o.name() + "Valor"), "", 44,
+                      style::kWhite, true);
+    placeRow(o, i, textScale(c.e));
     return o;
 }
 
@@ -148,7 +181,17 @@ void buildSettings(MenuContext& c, GameObject& panel) {
     engine::Engine* e = &c.e;
     engine::Ref<engine::ui::Text> lang(*language), mus(*music), voi(*voice), big(*size),
         sharp(*contrast);
-    c.refreshers.push_back([e, lang, mus, voi, big, sharp] {
+    std::vector<engine::Ref<GameObject>> rows;
+    for (std::size_t i = 0; GameObject* r = panel.findChild("FilaAjuste" + std::to_string(i));
+         ++i) {
+        rows.emplace_back(*r);
+    }
+    c.refreshers.push_back([e, lang, mus, voi, big, sharp, rows] {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (GameObject* r = rows[i].get()) {
+                placeRow(*r, i, textScale(*e));
+            }
+        }
         SceneTexts t = SceneTexts::load(*e, "content/ballgame_menu");
         if (lang) {
             lang->text = t.label("languageName");
@@ -171,6 +214,11 @@ void buildSettings(MenuContext& c, GameObject& panel) {
 }
 
 void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings) {
+    for (std::size_t i = 0; i < menuSettings::kRows; ++i) {
+        if (GameObject* r = settings.gameObject().findChild("FilaAjuste" + std::to_string(i))) {
+            settings.filasDibujadas[i] = *r;
+        }
+    }
     auto& language = c->menuObject->addComponent<settingEnJuego>();
     engine::Ref<settingEnJuego> switcher(language);
     settings.filas[0] = [switcher, c] {

@@ -83,7 +83,7 @@ void buildBackdrop(MenuContext& c, bool balls) {
     };
     static constexpr Ball kBalls[] = {
         {120, 520, 170, "🐶"},  {960, 430, 150, "⚽"}, {950, 1330, 170, "🎬"}, {140, 1260, 160, "🚦"},
-        {540, 1530, 110, "🎮"}, {300, 200, 110, "🍕"}, {960, 1490, 100, "🌍"}};
+        {540, 1530, 110, "🎮"}, {200, 330, 110, "🍕"}, {960, 1490, 100, "🌍"}};
     int i = 0;
     for (const Ball& b : kBalls) {
         const std::string name = "FondoBola" + std::to_string(i++);

@@ -151,6 +151,9 @@ template <class Panel>
 Panel& panelComponent(MenuContext& c, GameObject& root) {
     auto& p = root.addComponent<Panel>();
     p.controladorMenuPrincipal = *c.menuObject;
+    if (GameObject* close = root.findChild(root.name() + "Cerrar")) {
+        p.botonCerrar = *close;
+    }
     return p;
 }
 
@@ -218,11 +221,11 @@ void buildMenu(engine::Engine& e) {
     menuparts::buildShop(c, shopRoot);
     auto& shop = panelComponent<menuTienda>(c, shopRoot);
     GameObject& settingsRoot = panel(c, "PanelAjustes");
-    auto& settings = panelComponent<menuSettings>(c, settingsRoot);
     menuparts::buildSettings(c, settingsRoot);
+    auto& settings = panelComponent<menuSettings>(c, settingsRoot);
     GameObject& rankingRoot = panel(c, "PanelRanking");
-    panelComponent<menuRanking>(c, rankingRoot);
     menuparts::buildRanking(c, rankingRoot);
+    panelComponent<menuRanking>(c, rankingRoot);
     menu.panelShopping = shopRoot;
     menu.panelSettings = settingsRoot;
     menu.panelRanking = rankingRoot;
@@ -291,9 +294,9 @@ void buildMenu3D(engine::Engine& e) {
     menuparts::buildShop(c, shopRoot);
     auto& shop = panelComponent<menuTienda>(c, shopRoot);
     GameObject& rankingRoot = panel(c, "PanelRanking");
-    panelComponent<menuRanking>(c, rankingRoot);
     c.table = LevelTable::load(e.resources(), e.log());
     menuparts::buildRanking(c, rankingRoot);
+    panelComponent<menuRanking>(c, rankingRoot);
     menu.panelShopping = shopRoot;
     menu.panelRanking = rankingRoot;
     auto ctx = std::make_shared<MenuContext>(std::move(c));

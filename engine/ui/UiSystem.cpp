@@ -5,6 +5,7 @@
 #include "engine/ui/ContrastPass.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
         contrast.emplace(list, readability_);
     }
     const float textScale = readability_.textScale;
+    // What shows an immediate-mode button is a control as much as a canvas button is.
+    const Gui* gui = engine_.services().get<Gui>();
     CanvasWalker(engine_).walk([&](const UiNode& node) {
         if (!node.drawsGraphic || !node.graphic || (subtree && !within(node.object, subtree))) {
             return;
@@ -156,7 +159,8 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
             }
             if (contrast) {
                 const auto* button = node.object.getComponent<Button>();
-                contrast->add(std::move(command), button && button->enabled());
+                contrast->add(std::move(command),
+                              (button && button->enabled()) || (gui && gui->shows(node.object)));
             } else {
                 list.add(std::move(command));
             }

@@ -4,6 +4,7 @@
 #include "engine/render/TextComposer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasWalker.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 
@@ -128,6 +129,10 @@ struct Target {
     RectF shown; // the part a mask (a scroll view) lets through
 };
 
+std::string name(const Target& t) {
+    return t.object ? t.object->name() : "an immediate-mode button";
+}
+
 RectF clipped(const RectF& r, const std::optional<RectF>& clip) {
     if (!clip) {
         return r;
@@ -238,11 +243,23 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
             }
         }
     });
+    // Immediate-mode buttons: invisible areas over what the canvas draws for them.
+    if (const auto* gui = engine_.services().get<engine::ui::Gui>()) {
+        for (const engine::ui::Gui::Area& area : gui->shown()) {
+            const GameObject* drawn = area.drawn.get();
+            targets.push_back({drawn, area.rect, area.rect});
+            const std::optional<RectF> look = drawn ? ui->screenRect(*drawn) : std::nullopt;
+            if (look && !covers(area.rect, *look, kTolerance)) {
+                problem("tap area " + describe(area.rect) + " of " + path(drawn) +
+                        " leaves part of what shows it (" + describe(*look) + ") dead");
+            }
+        }
+    }
     targetsSeen_ += targets.size();
     for (const Target& t : targets) {
         if (t.rect.h < kMinTapHeight - 0.5f) {
-            problem("tap target " + path(t.object) + " is " +
-                    std::to_string(static_cast<int>(t.rect.h)) + " tall");
+            problem("tap target " + name(t) + " is " + std::to_string(static_cast<int>(t.rect.h)) +
+                    " tall");
         }
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -251,8 +268,8 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
             const Target& b = targets[j];
             if (intersects(a.shown, b.shown) && !within(a.object, b.object) &&
                 !within(b.object, a.object)) {
-                problem("tap targets " + path(a.object) + " " + describe(a.rect) + " and " +
-                        path(b.object) + " " + describe(b.rect) + " overlap");
+                problem("tap targets " + name(a) + " " + describe(a.rect) + " and " + name(b) +
+                        " " + describe(b.rect) + " overlap");
             }
         }
     }
@@ -325,7 +342,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         for (const Target& t : targets) {
             if (intersects(texts[a].ink, t.shown) && !within(texts[a].owner, t.object)) {
                 problem("text \"" + texts[a].text.substr(0, 30) + "\" (" + path(texts[a].owner) +
-                        ") lies over the tap target " + path(t.object));
+                        ") lies over the tap target " + name(t));
             }
         }
     }

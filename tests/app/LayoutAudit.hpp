@@ -17,6 +17,8 @@ namespace apptest {
 //   out at 7:1 from what it is drawn on (its surface or the ring around it);
 // - with `fullScale`, every text is set at the canvas's text scale times the size it shows at
 //   x1 (a box too small for the larger text shrinks it back, which does not count as larger).
+// Tap targets are the canvas's buttons and the immediate-mode layer's, whose area must also take
+// in all of what the canvas draws for it.
 // Only what a player can see counts: what is wholly covered, scrolled out of view or see-through
 // is left out. Each problem is one line naming the screen, the object and the figures.
 class LayoutAudit {

@@ -4,6 +4,7 @@
 
 #include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
@@ -50,6 +51,8 @@ protected:
         }
         return all;
     }
+
+    engine::ui::Gui& gui() { return *engine().services().get<engine::ui::Gui>(); }
 
     GameObject& canvas;
     engine::render::TextRenderer renderer{t->log()};
@@ -118,6 +121,33 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
              words(b, "DimText", "Hard to read", Color::hex(0x6B6192));
          },
          "(DimText) reads at"},
+        {"an immediate-mode button that leaves part of its look dead",
+         [&] {
+             GameObject& row = box("Row", {100, 230, 860, 180}, Color::white());
+             row.getComponent<engine::ui::Image>()->raycastTarget = false;
+             gui().button(0.1f, 0.1f, 0.8f, 0.1f, &row);
+         },
+         "of Row leaves part of what shows it"},
+        {"a short immediate-mode button", [&] { gui().button(0.1f, 0.5f, 0.8f, 0.05f); },
+         "is 96 tall"},
+        {"a text over an immediate-mode button it is not part of",
+         [&] {
+             GameObject& row = box("Tile", {100, 100, 400, 200}, Color::white());
+             row.getComponent<engine::ui::Image>()->raycastTarget = false;
+             gui().button(100 / 1080.0f, 100 / 1920.0f, 400 / 1080.0f, 200 / 1920.0f, &row);
+             GameObject& a = box("Caption", {100, 150, 600, 100}, Color::clear());
+             words(a, "CaptionText", "Loose words", Color::black());
+         },
+         "lies over the tap target Tile"},
+        {"an immediate-mode button's faint look",
+         [&] {
+             GameObject& sheet = box("Sheet", {0, 0, 1080, 1920}, Color::hex(0xFFFDF7));
+             sheet.getComponent<engine::ui::Image>()->raycastTarget = false;
+             GameObject& row = box("Pale", {100, 400, 800, 180}, Color::hex(0xF1ECFF));
+             row.getComponent<engine::ui::Image>()->raycastTarget = false;
+             gui().button(0.05f, 0.2f, 0.9f, 0.1f, &row);
+         },
+         "control Pale stands out at"},
         {"a see-through control on the night",
          [&] {
              box("Glass", {100, 100, 600, 150}, Color::white().withAlpha(0.18f))

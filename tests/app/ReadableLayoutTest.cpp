@@ -310,6 +310,9 @@ std::vector<Case> cases() {
             }
         }
     }
+    // The ball game's menu draws buttons the immediate-mode layer answers for: the two must
+    // agree at the normal size too.
+    all.push_back({kBalls, "en", 1, 0});
     return all;
 }
 

@@ -200,8 +200,8 @@ TEST_F(MenuTest, ShopPacksShrinkForAMomentAndGiveTheirPackSettingsRowsRunTheirSw
     settings->filas[1] = [&] { ++language; };
     tap(kSettings);
     t.advance(0.3);
-    tap(at(0.1f, menuSettings::rowTop(0), 0.8f, 0.1f));
-    tap(at(0.1f, menuSettings::rowTop(1), 0.8f, 0.1f));
+    tap(at(0.1f, menuSettings::rowArea(0, 1).y, 0.8f, 0.1f));
+    tap(at(0.1f, menuSettings::rowArea(1, 1).y, 0.8f, 0.1f));
     EXPECT_EQ(language, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Contrast.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ContrastPass.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,28 @@ TEST_F(Readability, ControlsThatDoNotStandOutGetARing) {
     EXPECT_EQ(imageOf(list, 1).color, Color::hex(0x1D1147));
     EXPECT_EQ(list.commands()[1].rect, list.commands()[2].rect);
     EXPECT_EQ(imageOf(list, 3).color, Color::hex(0xFFC83D));
+}
+
+TEST_F(Readability, TheLookOfAnImmediateModeButtonIsAControlToo) {
+    // A pale row on a pale sheet, pressed through an invisible button of the immediate-mode layer:
+    // only while that button is asked for does the row get its ring.
+    GameObject& row = box("Row", {100, 100, 600, 150});
+    row.getComponent<Image>()->color = Color::hex(0xF1ECFF);
+    set(1, true);
+    engine::ui::Readability r = ui.readability();
+    r.base = Color::hex(0xFFFDF7);
+    ui.setReadability(r);
+    EXPECT_EQ(draw().size(), 1u);
+    auto* gui = engine().services().get<engine::ui::Gui>();
+    ASSERT_NE(gui, nullptr);
+    gui->button(0.05f, 0.05f, 0.7f, 0.1f, &row);
+    const DrawList list = draw();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_GE(ratio(imageOf(list, 0).color, Color::hex(0xFFFDF7)),
+              engine::contrast::kStrongContrast);
+    // The next frame asks for no button: the row is a plain surface again.
+    t.step();
+    EXPECT_EQ(draw().size(), 1u);
 }
 
 TEST_F(Readability, APictureBehindCountsByItsTone) {

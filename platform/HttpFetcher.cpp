@@ -91,6 +91,14 @@ std::string HttpFetcher::defaultSoname() {
     return CurlLibrary::defaultSoname();
 }
 
+bool HttpFetcher::headerValueSafe(std::string_view value) {
+    constexpr std::size_t kMostBytes = 1024;
+    return value.size() <= kMostBytes && std::none_of(value.begin(), value.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7f;
+           });
+}
+
 bool HttpFetcher::available(std::string* note) const {
     CurlLibrary::Opening opening = CurlLibrary::open(soname_);
     if (note) {
@@ -126,10 +134,10 @@ HttpResponse HttpFetcher::get(const HttpRequest& request, const std::atomic<bool
             headers.reset(list);
         }
     };
-    if (!request.ifNoneMatch.empty()) {
+    if (!request.ifNoneMatch.empty() && headerValueSafe(request.ifNoneMatch)) {
         addHeader("If-None-Match: " + request.ifNoneMatch);
     }
-    if (!request.ifModifiedSince.empty()) {
+    if (!request.ifModifiedSince.empty() && headerValueSafe(request.ifModifiedSince)) {
         addHeader("If-Modified-Since: " + request.ifModifiedSince);
     }
     const long timeoutMs = static_cast<long>(std::max<long long>(1, request.timeout.count()));

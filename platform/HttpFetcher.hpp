@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -47,6 +48,10 @@ public:
     bool available(std::string* note = nullptr) const;
 
     static std::string defaultSoname();
+
+    // What goes back to a server in a header must be one plain line of at most 1 KiB. A held
+    // ETag or date comes from files anyone can edit; one that is not is never sent.
+    static bool headerValueSafe(std::string_view value);
 
 private:
     std::string soname_;

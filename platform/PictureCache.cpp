@@ -1,5 +1,7 @@
 #include "platform/PictureCache.hpp"
 
+#include "platform/HttpFetcher.hpp"
+
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,16 +13,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxMetaBytes = 16 * 1024;
-
-// What is sent back as a header must be one plain line.
-bool headerSafe(const std::string& value) {
-    for (unsigned char c : value) {
-        if (c < 0x20 || c == 0x7f) {
-            return false;
-        }
-    }
-    return value.size() <= 1024;
-}
 
 std::string stringMember(const Json& object, const char* name) {
     auto found = object.find(name);
@@ -82,7 +74,8 @@ std::optional<PictureCache::Entry> PictureCache::find(const std::string& url) co
     if (!std::filesystem::is_regular_file(entry.file, ec)) {
         return std::nullopt;
     }
-    if (!headerSafe(entry.etag) || !headerSafe(entry.lastModified)) {
+    if (!HttpFetcher::headerValueSafe(entry.etag) ||
+        !HttpFetcher::headerValueSafe(entry.lastModified)) {
         entry.etag.clear();
         entry.lastModified.clear();
     }

@@ -54,6 +54,24 @@ TEST_F(HttpFetcherTest, TheHeldETagIsSentAndAnUnchangedDocumentAnswers304) {
     EXPECT_THAT(server.requests(), ::testing::ElementsAre("\"v1\""));
 }
 
+TEST_F(HttpFetcherTest, AHeldValueThatIsNotOnePlainLineIsNeverSent) {
+    server.serve(reply("hello").withETag("\"v1\""));
+    const std::string unsafe[] = {"\"v1\"\r\nX-Injected: yes", "\"v1\"\nHost: elsewhere",
+                                  std::string("\"v1\"\0x", 6), std::string(2000, 'e')};
+    for (const std::string& value : unsafe) {
+        HttpRequest request = requestFor(server.url());
+        request.ifNoneMatch = value;
+        request.ifModifiedSince = value;
+        HttpResponse response = fetcher.get(request);
+        EXPECT_TRUE(response.answered) << response.error;
+        EXPECT_EQ(response.status, 200);
+    }
+    EXPECT_THAT(server.requests(), ::testing::Each(""));
+    EXPECT_THAT(server.modifiedSinceRequests(), ::testing::Each(""));
+    EXPECT_TRUE(HttpFetcher::headerValueSafe("W/\"v1\""));
+    EXPECT_TRUE(HttpFetcher::headerValueSafe("Sat, 26 Dec 2026 03:00:00 GMT"));
+}
+
 TEST_F(HttpFetcherTest, ServerErrorsAreAnswersWithTheirStatus) {
     server.serve(reply("oops").withStatus(500));
     HttpResponse response = get();

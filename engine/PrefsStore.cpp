@@ -260,11 +260,28 @@ PrefsStore::Opened PrefsStore::open(int flags, std::string& why) {
         why = "the file is read-only";
         return Opened::ReadOnly;
     }
-    if (int code = exec("PRAGMA synchronous = NORMAL"); code != SQLITE_OK) {
+    // A store made just now holds nothing: it goes into write-ahead mode before its table is made,
+    // and neither step waits for the disk, since a power cut then loses nothing there was (the
+    // file reads as empty or is set aside and made again). A first start so waits only when the
+    // log is first folded into the file, instead of ten times.
+    std::string pages;
+    const bool fresh = pragma(db_, "PRAGMA page_count", pages) == SQLITE_OK && pages == "0";
+    if (int code = exec(fresh ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+        code != SQLITE_OK) {
         return fail(code, false);
+    }
+    if (fresh) {
+        if (int code = pragma(db_, "PRAGMA journal_mode = WAL", answer); code != SQLITE_OK) {
+            return fail(code, false);
+        }
     }
     if (int code = exec(createSql); code != SQLITE_OK) {
         return fail(code, true);
+    }
+    if (fresh) {
+        if (int code = exec("PRAGMA synchronous = NORMAL"); code != SQLITE_OK) {
+            return fail(code, false);
+        }
     }
     for (const auto& [sql, stmt] : {std::pair{upsertSql, &upsert_}, std::pair{eraseSql, &erase_}}) {
         const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);

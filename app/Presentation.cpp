@@ -75,9 +75,12 @@ Presentation::Presentation(engine::Engine& engine,
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
         engine_.log(), headless_ ? engine::audio::AudioOutput::None
                                  : engine::audio::AudioOutput::SpeakersInBackground));
-    // Every sound is small: read once here, so that no scene waits on the disk for one. Music is
-    // only measured here: it is decoded as it plays, and never by the silent device.
-    engine::audio::AudioClips::of(engine_).preloadAll();
+    // Every sound is small: read once here, so that no scene in a window waits on the disk for
+    // one. Music is only measured here: it is decoded as it plays, and never by the silent
+    // device. Headless, where no frame is watched, a sound is read when a scene first asks.
+    if (!headless_) {
+        engine::audio::AudioClips::of(engine_).preloadAll();
+    }
     engine_.services().set<engine::ui::TextMeasure>(
         std::make_shared<RendererTextMeasure>(*renderer_));
     if (!headless_) {

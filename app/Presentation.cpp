@@ -73,8 +73,8 @@ Presentation::Presentation(engine::Engine& engine,
     // audio thread would only cost time at start and exit. A window opens its sound on a worker,
     // so that the first frame does not wait for the sound servers to answer.
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
-        engine_.log(), headless_ ? engine::audio::AudioOutput::None
-                                 : engine::audio::AudioOutput::SpeakersInBackground));
+        engine_.sharedLog(), headless_ ? engine::audio::AudioOutput::None
+                                       : engine::audio::AudioOutput::SpeakersInBackground));
     // Every sound is small: read once here, so that no scene in a window waits on the disk for
     // one. Music is only measured here: it is decoded as it plays, and never by the silent
     // device. Headless, where no frame is watched, a sound is read when a scene first asks.

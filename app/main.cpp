@@ -1,6 +1,8 @@
 #include "app/App.hpp"
 #include "app/Options.hpp"
+#include "engine/audio/AsyncAudioDevice.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -42,5 +44,15 @@ int main(int argc, char** argv) {
         std::cout << "partygame " PARTYGAME_VERSION "\n";
         return 0;
     }
-    return app::run(parsed.options);
+    const int status = app::run(parsed.options);
+    if (engine::audio::AsyncAudioDevice::workersRunning() > 0) {
+        // Everything is saved and closed; only the sound device is still being opened or closed
+        // on its worker (a driver probe can take a tenth of a second). Nothing of it needs to
+        // outlive the process, and running the exit handlers beside it would not be safe.
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

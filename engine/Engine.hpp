@@ -128,6 +128,8 @@ public:
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
+    // The same log, for a worker that may still write after the engine has gone.
+    std::shared_ptr<Log> sharedLog() const { return logOwner_; }
     NotificationHub& hub() { return hub_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     Routines& routines() { return routines_; }
@@ -162,7 +164,9 @@ private:
     template <class F>
     void visitActive(F&& visit) const;
 
-    Log log_;
+    // On the heap, so that a worker finishing after the engine (the sound device's) can still log.
+    std::shared_ptr<Log> logOwner_ = std::make_shared<Log>();
+    Log& log_ = *logOwner_;
     Time time_;
     Random random_;
     Paths paths_;

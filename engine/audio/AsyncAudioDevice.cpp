@@ -2,23 +2,81 @@
 
 #include "engine/audio/SilentAudioDevice.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace engine::audio {
 
-AsyncAudioDevice::AsyncAudioDevice(Opener open, Clock clock)
-    : clock_(std::move(clock)), opening_(std::async(std::launch::async, [open = std::move(open)]() {
-          std::shared_ptr<AudioDevice> device = open ? open() : nullptr;
-          return device ? device : std::make_shared<SilentAudioDevice>();
-      })) {}
+namespace {
+
+std::atomic<int> backgroundWorkers{0};
+
+} // namespace
+
+// What the worker and the owner share. The owner takes a copy of the device when it is open and
+// drops it when it goes; the worker then holds the last one and closes the device on its thread.
+struct AsyncAudioDevice::Worker {
+    std::mutex mutex;
+    std::condition_variable ownerGone;
+    std::shared_ptr<AudioDevice> device;
+    bool opened = false;
+    bool gone = false;
+};
+
+AsyncAudioDevice::AsyncAudioDevice(Opener open, Clock clock, Ending ending,
+                                   std::function<void()> onWorkerEnd)
+    : clock_(std::move(clock)), worker_(std::make_shared<Worker>()), ending_(ending) {
+    const bool counted = ending == Ending::InBackground;
+    if (counted) {
+        ++backgroundWorkers;
+    }
+    thread_ = std::thread([worker = worker_, open = std::move(open),
+                           onWorkerEnd = std::move(onWorkerEnd), counted]() mutable {
+        std::shared_ptr<AudioDevice> device = open ? open() : nullptr;
+        if (!device) {
+            device = std::make_shared<SilentAudioDevice>();
+        }
+        {
+            std::unique_lock lock(worker->mutex);
+            worker->device = std::move(device);
+            worker->opened = true;
+            worker->ownerGone.wait(lock, [&] { return worker->gone; });
+            device = std::move(worker->device);
+        }
+        // The owner has dropped its copy: this is the last one, so the device closes here.
+        device.reset();
+        open = nullptr;
+        if (onWorkerEnd) {
+            onWorkerEnd();
+        }
+        worker.reset();
+        if (counted) {
+            --backgroundWorkers;
+        }
+    });
+}
 
 AsyncAudioDevice::~AsyncAudioDevice() {
-    if (opening_.valid()) {
-        opening_.wait();
-    }
     // The opened device's own voices go with it; nothing is started on the way out.
     started_.clear();
+    waiting_.clear();
     device_.reset();
+    {
+        const std::lock_guard lock(worker_->mutex);
+        worker_->gone = true;
+    }
+    worker_->ownerGone.notify_all();
+    if (ending_ == Ending::Wait) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
+}
+
+int AsyncAudioDevice::workersRunning() {
+    return backgroundWorkers.load();
 }
 
 double AsyncAudioDevice::steadySeconds() {
@@ -28,11 +86,13 @@ double AsyncAudioDevice::steadySeconds() {
 
 AudioDevice* AsyncAudioDevice::opened() const {
     if (!device_) {
-        if (!opening_.valid() ||
-            opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            return nullptr;
+        {
+            const std::lock_guard lock(worker_->mutex);
+            if (!worker_->opened) {
+                return nullptr;
+            }
+            device_ = worker_->device;
         }
-        device_ = opening_.get();
         const double now = clock_();
         for (auto it = waiting_.begin(); it != waiting_.end();) {
             const Waiting& w = it->second;

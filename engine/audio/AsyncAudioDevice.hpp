@@ -3,9 +3,9 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace engine::audio {
 
@@ -14,19 +14,29 @@ namespace engine::audio {
 // asked for is kept: when it opens, looping sounds (music) start from their beginning, and sounds
 // played once start if they were asked for at most kLateSeconds before, else they are dropped:
 // heard later they would be out of time. A sound paused meanwhile starts when it is resumed.
-// Main thread only, like every device: the worker does nothing but open the device, and the
-// device is touched only after it has been handed over (through the future).
+// Main thread only, like every device: the worker opens the device and, once this object has
+// gone, closes it; in between only the main thread touches it (handed over and back under a
+// lock).
 class AsyncAudioDevice final : public AudioDevice {
 public:
     using Opener = std::function<std::shared_ptr<AudioDevice>()>;
     // Seconds on a steady clock.
     using Clock = std::function<double()>;
 
+    enum class Ending {
+        // The destructor waits until the worker has opened and closed the device.
+        Wait,
+        // The destructor returns at once; the worker finishes opening, closes the device and
+        // ends on its own. The process may end meanwhile (see workersRunning).
+        InBackground,
+    };
+
     static constexpr double kLateSeconds = 0.25;
 
-    // `open` runs on the worker; a null or failed device leaves the sounds silent.
-    explicit AsyncAudioDevice(Opener open, Clock clock = steadySeconds);
-    // Waits for the worker if it is still opening.
+    // `open` runs on the worker; a null or failed device leaves the sounds silent. `onWorkerEnd`
+    // runs last on the worker, after the device has been closed there.
+    explicit AsyncAudioDevice(Opener open, Clock clock = steadySeconds,
+                              Ending ending = Ending::Wait, std::function<void()> onWorkerEnd = {});
     ~AsyncAudioDevice() override;
     AsyncAudioDevice(const AsyncAudioDevice&) = delete;
     AsyncAudioDevice& operator=(const AsyncAudioDevice&) = delete;
@@ -43,6 +53,11 @@ public:
     // while it is still opening.
     AudioDevice* opened() const;
 
+    // Workers of devices made with Ending::InBackground that have not ended yet: opening or
+    // closing a device after its owner has gone. Nothing else needs them, so a process may end
+    // without waiting for them (std::_Exit: they hold only the sound device).
+    static int workersRunning();
+
     static double steadySeconds();
 
 private:
@@ -53,13 +68,16 @@ private:
         bool paused;
         double askedAt;
     };
+    struct Worker;
 
     void start(std::uint64_t id, const Waiting& waiting) const;
     // The opened device's voice for `voice`, if it was started there.
     Voice inner(Voice voice) const;
 
     Clock clock_;
-    mutable std::future<std::shared_ptr<AudioDevice>> opening_;
+    std::shared_ptr<Worker> worker_;
+    std::thread thread_;
+    Ending ending_;
     mutable std::shared_ptr<AudioDevice> device_;
     // Asked for before the device opened, or paused until then and not resumed yet.
     mutable std::map<std::uint64_t, Waiting> waiting_;

@@ -8,15 +8,22 @@
 
 namespace engine::audio {
 
+namespace {
+
+std::shared_ptr<AudioDevice> onWorker(AsyncAudioDevice::Opener open,
+                                      AsyncAudioDevice::Ending ending) {
+    // SDL keeps data per thread (its error text) for a thread it did not make until it is told
+    // to let it go; the worker's last SDL calls close the device.
+    return std::make_shared<AsyncAudioDevice>(std::move(open), AsyncAudioDevice::steadySeconds,
+                                              ending, [] { SDL_TLSCleanup(); });
+}
+
+} // namespace
+
 std::shared_ptr<AudioDevice> openAudioDevice(Log& log, AudioOutput output) {
     if (output == AudioOutput::SpeakersInBackground) {
-        return std::make_shared<AsyncAudioDevice>([&log] {
-            std::shared_ptr<AudioDevice> device = openAudioDevice(log, AudioOutput::Speakers);
-            // SDL keeps data per thread (its error text) for a thread it did not make until it
-            // is told to let it go.
-            SDL_TLSCleanup();
-            return device;
-        });
+        return onWorker([&log] { return openAudioDevice(log, AudioOutput::Speakers); },
+                        AsyncAudioDevice::Ending::Wait);
     }
     if (output == AudioOutput::Speakers) {
         if (std::shared_ptr<AudioDevice> mixer = SdlMixerAudioDevice::open(log)) {
@@ -24,6 +31,16 @@ std::shared_ptr<AudioDevice> openAudioDevice(Log& log, AudioOutput output) {
         }
     }
     return std::make_shared<SilentAudioDevice>();
+}
+
+std::shared_ptr<AudioDevice> openAudioDevice(const std::shared_ptr<Log>& log, AudioOutput output) {
+    if (output != AudioOutput::SpeakersInBackground) {
+        return openAudioDevice(*log, output);
+    }
+    // The worker keeps the log: it may still write while it opens or closes the device after
+    // everything else has gone.
+    return onWorker([log] { return openAudioDevice(*log, AudioOutput::Speakers); },
+                    AsyncAudioDevice::Ending::InBackground);
 }
 
 } // namespace engine::audio

@@ -15,6 +15,8 @@ enum class AudioOutput {
     Speakers,
     // The same, opened on a worker thread (AsyncAudioDevice): the caller never waits for the
     // sound servers and drivers to answer, and sounds asked for meanwhile wait for the device.
+    // The device is closed on that worker too: given the log as a shared one, the device's owner
+    // does not wait for that (AsyncAudioDevice::workersRunning); given a plain one, it does.
     SpeakersInBackground,
     // Nothing is heard (headless runs, which go faster than real time): no SDL audio device and
     // no mixer thread are opened at all.
@@ -25,5 +27,6 @@ enum class AudioOutput {
 // sound card, on SDL's dummy driver (one info line says the game plays silently); a silent
 // device if even that fails. With `None`, the silent device straight away. Never null.
 std::shared_ptr<AudioDevice> openAudioDevice(Log& log, AudioOutput output = AudioOutput::Speakers);
+std::shared_ptr<AudioDevice> openAudioDevice(const std::shared_ptr<Log>& log, AudioOutput output);
 
 } // namespace engine::audio

@@ -6,7 +6,9 @@
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <gmock/gmock.h>
 #include <thread>
@@ -111,11 +113,97 @@ TEST_F(AsyncAudioDeviceTest, OnceOpenEverythingGoesStraightThroughAndEndedVoices
     EXPECT_THAT(recording->lines(), ElementsAre("play tick 1.00", "oneshot pop 1.00"));
 }
 
+// A device that notes which thread closes it and how often it is played.
+struct Closing {
+    std::promise<void> gate;
+    std::atomic<int> plays{0};
+    std::atomic<bool> closed{false};
+    std::atomic<bool> workerEnded{false};
+    std::thread::id closedOn;
+};
+
+class NotingDevice final : public engine::audio::AudioDevice {
+public:
+    explicit NotingDevice(std::shared_ptr<Closing> closing) : closing_(std::move(closing)) {}
+    ~NotingDevice() override {
+        closing_->closedOn = std::this_thread::get_id();
+        closing_->closed = true;
+    }
+    engine::audio::Voice play(const engine::audio::ClipPtr&, float,
+                              engine::audio::PlayMode) override {
+        ++closing_->plays;
+        return engine::audio::Voice{1};
+    }
+    void stop(engine::audio::Voice) override {}
+    void pause(engine::audio::Voice) override {}
+    void resume(engine::audio::Voice) override {}
+    void setVolume(engine::audio::Voice, float) override {}
+    bool isLive(engine::audio::Voice) const override { return true; }
+    double position(engine::audio::Voice) const override { return 0; }
+
+private:
+    std::shared_ptr<Closing> closing_;
+};
+
+bool waitFor(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+std::unique_ptr<AsyncAudioDevice> inBackground(const std::shared_ptr<Closing>& closing,
+                                               bool gated) {
+    auto opened =
+        gated ? std::make_shared<std::shared_future<void>>(closing->gate.get_future()) : nullptr;
+    return std::make_unique<AsyncAudioDevice>(
+        [closing, opened] {
+            if (opened) {
+                opened->wait();
+            }
+            return std::make_shared<NotingDevice>(closing);
+        },
+        AsyncAudioDevice::steadySeconds, AsyncAudioDevice::Ending::InBackground,
+        [closing] { closing->workerEnded = true; });
+}
+
+// The owner going (the game quitting) waits neither for a probe under way nor for the device to
+// close: the worker finishes opening, starts nothing of what waited, closes the device itself.
+TEST(AsyncAudioDeviceEndingTest, AnOwnerGoingWhileTheDeviceOpensDoesNotWaitForIt) {
+    testkit::TestEngine t;
+    auto closing = std::make_shared<Closing>();
+    auto device = inBackground(closing, true);
+    device->play(audiotest::toneClip("music", 1.0, t.engine().log()), 1, PlayMode::Loop);
+    EXPECT_GE(AsyncAudioDevice::workersRunning(), 1);
+    auto gone = std::async(std::launch::async, [&] { device.reset(); });
+    const bool returned = gone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    closing->gate.set_value();
+    gone.wait();
+    EXPECT_TRUE(returned) << "the owner waited for the device to open";
+    ASSERT_TRUE(waitFor([&] { return closing->workerEnded.load(); }));
+    EXPECT_TRUE(closing->closed);
+    EXPECT_EQ(closing->plays, 0) << "nothing starts once its owner has gone";
+}
+
+TEST(AsyncAudioDeviceEndingTest, AnOpenedDeviceIsClosedOnTheWorkerNotByItsOwner) {
+    testkit::TestEngine t;
+    auto closing = std::make_shared<Closing>();
+    auto device = inBackground(closing, false);
+    ASSERT_TRUE(waitFor([&] { return device->opened() != nullptr; }));
+    device->play(audiotest::toneClip("tick", 1.0, t.engine().log()), 1, PlayMode::Once);
+    EXPECT_EQ(closing->plays, 1);
+    device.reset();
+    ASSERT_TRUE(waitFor([&] { return closing->workerEnded.load(); }));
+    EXPECT_TRUE(closing->closed);
+    EXPECT_NE(closing->closedOn, std::this_thread::get_id());
+}
+
 // The real mixer, opened on the worker: the caller goes on at once and the sound plays once the
 // device is there.
 TEST(AsyncAudioDeviceMixerTest, OpensTheMixerOnAWorkerAndPlaysWhatWaited) {
     testkit::TestEngine t;
-    auto device = engine::audio::openAudioDevice(t.engine().log(),
+    auto device = engine::audio::openAudioDevice(t.engine().sharedLog(),
                                                  engine::audio::AudioOutput::SpeakersInBackground);
     auto* async = dynamic_cast<AsyncAudioDevice*>(device.get());
     ASSERT_NE(async, nullptr);
@@ -132,6 +220,9 @@ TEST(AsyncAudioDeviceMixerTest, OpensTheMixerOnAWorkerAndPlaysWhatWaited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(device->position(music), 0.0);
+    // The worker closes the mixer after its owner has gone; the next test opens it again.
+    device.reset();
+    EXPECT_TRUE(waitFor([] { return AsyncAudioDevice::workersRunning() == 0; }));
 }
 
 } // namespace

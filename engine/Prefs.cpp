@@ -25,7 +25,8 @@ Prefs::~Prefs() {
     if (hasPending()) {
         flush();
     }
-    if (hasPending() && store_->mode() == PrefsStore::Mode::ReadWrite) {
+    if (hasPending() &&
+        (store_->mode() == PrefsStore::Mode::ReadWrite || store_->waitingForRoom())) {
         log_.error("prefs: " + std::to_string(pending_.size()) + " changes could not be saved in " +
                    file_.string());
     }
@@ -103,6 +104,9 @@ bool Prefs::hasPending() const {
 }
 
 Prefs::Saving Prefs::saving() const {
+    if (store_->waitingForRoom()) {
+        return Saving::Retrying;
+    }
     switch (store_->mode()) {
     case PrefsStore::Mode::Closed:
         return Saving::MemoryOnly;
@@ -125,6 +129,14 @@ void Prefs::retryPending() {
 }
 
 void Prefs::flush() {
+    if (store_->waitingForRoom()) {
+        lastAttempt_ = std::chrono::steady_clock::now();
+        // From now on changes wait for the retry interval, as after any refused write.
+        failing_ = true;
+        if (!store_->reopen()) {
+            return;
+        }
+    }
     if (store_->mode() != PrefsStore::Mode::ReadWrite) {
         // Said once when the store was opened; the values live in memory for this run.
         pending_.clear();

@@ -198,19 +198,49 @@ PrefsStore::PrefsStore(fs::path file, Log& log) : file_(std::move(file)), log_(l
         return;
     }
     close();
+    waitingForRoom_ = opened == Opened::Full;
+    const std::string waitingLine = "prefs: " + file_.string() + " cannot be written now (" + why +
+                                    "); progress is kept in memory and saved when there is room";
     // A store held by another running game is not read behind its back.
     if (opened != Opened::Busy && fs::is_regular_file(file_, ec)) {
         std::string readWhy;
         if (openReadOnly(readWhy) == Opened::Ok) {
             mode_ = Mode::ReadOnly;
-            log_.warning("prefs: " + file_.string() + " can only be read (" + why +
-                         "); nothing will be saved in this run");
+            log_.warning(waitingForRoom_ ? waitingLine
+                                         : "prefs: " + file_.string() + " can only be read (" +
+                                               why + "); nothing will be saved in this run");
             return;
         }
         close();
     }
+    if (waitingForRoom_) {
+        log_.warning(waitingLine);
+        return;
+    }
     log_.error("prefs: cannot open " + file_.string() + " (" + why +
                "); preferences are kept in memory for this run");
+}
+
+bool PrefsStore::reopen() {
+    if (!waitingForRoom_) {
+        return false;
+    }
+    close();
+    mode_ = Mode::Closed;
+    std::string why;
+    const Opened opened = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    if (opened == Opened::Ok) {
+        waitingForRoom_ = false;
+        mode_ = Mode::ReadWrite;
+        return true;
+    }
+    close();
+    if (opened != Opened::Full) {
+        waitingForRoom_ = false;
+        log_.error("prefs: cannot open " + file_.string() + " (" + why +
+                   "); preferences are kept in memory for this run");
+    }
+    return false;
 }
 
 PrefsStore::~PrefsStore() {
@@ -226,7 +256,9 @@ PrefsStore::Opened PrefsStore::open(int flags, std::string& why) {
     const int rc = sqlite3_open_v2(file_.string().c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = describe(db_, rc);
-        return isBadContent(rc) ? Opened::BadContent : Opened::Failed;
+        return isBadContent(rc)             ? Opened::BadContent
+               : (rc & 0xff) == SQLITE_FULL ? Opened::Full
+                                            : Opened::Failed;
     }
     // Until the file is known to be good, closing must not fold its journal into it.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -236,6 +268,10 @@ PrefsStore::Opened PrefsStore::open(int flags, std::string& why) {
         why = describe(db_, code);
         if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
             return Opened::Busy;
+        }
+        // Only a plain "full": other I/O errors at opening are no promise of room later.
+        if ((code & 0xff) == SQLITE_FULL) {
+            return Opened::Full;
         }
         const bool bad = isBadContent(code) || (schemaStep && (code & 0xff) == SQLITE_ERROR);
         return bad ? Opened::BadContent : Opened::Failed;

@@ -25,6 +25,11 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     Mode mode() const { return mode_; }
+    // The disk was too full to open the file for writing (a first start on a full disk): what
+    // could be read was read, and reopen() tries again.
+    bool waitingForRoom() const { return waitingForRoom_; }
+    // Opens the file for writing after a full disk refused it; true once it is open.
+    bool reopen();
 
     // Every stored row; false when the file cannot be read.
     bool loadAll(const std::function<void(std::string key, PrefsValue value)>& use,
@@ -39,7 +44,7 @@ public:
     static bool isDiskFull(int rc);
 
 private:
-    enum class Opened { Ok, BadContent, ReadOnly, Busy, Failed };
+    enum class Opened { Ok, BadContent, ReadOnly, Busy, Full, Failed };
 
     Opened open(int flags, std::string& why);
     Opened openReadOnly(std::string& why);
@@ -50,6 +55,7 @@ private:
     std::filesystem::path file_;
     Log& log_;
     Mode mode_ = Mode::Closed;
+    bool waitingForRoom_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

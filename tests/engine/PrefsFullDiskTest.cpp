@@ -117,6 +117,30 @@ TEST_F(PrefsFullDiskTest, AStoreOpenedOnAFullDiskIsReadAndTakesWritesOnceThereIs
     EXPECT_TRUE(reopened.has("answer0"));
 }
 
+TEST_F(PrefsFullDiskTest, AFirstStartOnAFullDiskSavesItsProgressOnceThereIsRoom) {
+    fs::create_directories(store().parent_path());
+    disk_.fill();
+    {
+        Prefs prefs(store(), log_);
+        prefs.setRetryInterval(std::chrono::milliseconds(0));
+        EXPECT_EQ(log_.count("nothing will be saved"), 0u);
+        prefs.setInt("IDIOMA", 3);
+        writePanel(prefs, 50, 1);
+        EXPECT_EQ(prefs.saving(), Prefs::Saving::Retrying);
+        EXPECT_EQ(prefs.getInt("GENERAL_SI_49"), 1 + 49);
+        disk_.empty();
+        prefs.setInt("stars", 2);
+        EXPECT_EQ(prefs.saving(), Prefs::Saving::Saved);
+        EXPECT_EQ(log_.count("saved again"), 1u);
+        prefs.setInt("stars", 3);
+    }
+    Prefs reopened(store(), log_);
+    EXPECT_EQ(reopened.saving(), Prefs::Saving::Saved);
+    EXPECT_EQ(reopened.getInt("IDIOMA"), 3);
+    EXPECT_EQ(reopened.getInt("GENERAL_NO_49"), 100 - 49);
+    EXPECT_EQ(reopened.getInt("stars"), 3);
+}
+
 TEST_F(PrefsFullDiskTest, ReadOnlyFolderIsReadWithAWarning) {
     {
         Prefs prefs(store(), log_);

@@ -5,6 +5,7 @@
 #include "engine/Singleton.hpp"
 #include "platform/RemoteConfigValues.hpp"
 #include "platform/Settings.hpp"
+#include "platform/UrlOpener.hpp"
 #include "services/AdmobZorvik.hpp"
 
 #include <array>
@@ -20,7 +21,7 @@ using StringField = std::string RemoteConfigMain::*;
 using SharedField = engine::SharedText RemoteConfigMain::*;
 using IntegerField = std::int32_t RemoteConfigMain::*;
 
-enum class KeyKind { Text, SharedText, JsonObject, Integer };
+enum class KeyKind { Text, SharedText, JsonObject, Integer, Address };
 
 struct RemoteKey {
     const char* key;
@@ -49,7 +50,7 @@ const std::array<RemoteKey, 18> kKeys = {{
     {"test", KeyKind::Text, &RemoteConfigMain::test},
     {"TextDisclaimerEng", KeyKind::Text, &RemoteConfigMain::TextDisclaimerEng},
     {"TextDisclaimerSpain", KeyKind::Text, &RemoteConfigMain::TextDisclaimerSpain},
-    {"urlActualizacion", KeyKind::Text, &RemoteConfigMain::urlActualizacion},
+    {"urlActualizacion", KeyKind::Address, &RemoteConfigMain::urlActualizacion},
     {"version", KeyKind::Text, &RemoteConfigMain::version},
 }};
 
@@ -264,6 +265,9 @@ void RemoteConfigMain::SetUpKeys() {
             case KeyKind::JsonObject:
                 readJsonObject(*remote, key.key, this->*key.text);
                 break;
+            case KeyKind::Address:
+                readAddress(*remote, key.key, this->*key.text);
+                break;
             case KeyKind::Integer:
                 readInteger(*remote, key.key, this->*key.integer);
                 break;
@@ -314,6 +318,19 @@ void RemoteConfigMain::readJsonObject(const platform::RemoteConfigClient& remote
     if (!nlohmann::json::parse(text, nullptr, false).is_object()) {
         engine().log().warning(std::string("RemoteConfigMain: the delivered \"") + key +
                                "\" is not a JSON object; the list in use is kept");
+        return;
+    }
+    field = std::move(text);
+}
+
+void RemoteConfigMain::readAddress(const platform::RemoteConfigClient& remote, const char* key,
+                                   std::string& field) {
+    // Goes into every shared text: a web or store address on one line, of a link's length.
+    constexpr std::size_t kMostBytes = 2048;
+    std::string text = remote.getString(key);
+    if (text.size() > kMostBytes || !platform::UrlOpener::acceptable(text)) {
+        engine().log().warning(std::string("RemoteConfigMain: the delivered \"") + key +
+                               "\" is not a web or store address; the address in use is kept");
         return;
     }
     field = std::move(text);

@@ -74,6 +74,8 @@ private:
                      std::int32_t& field);
     void readJsonObject(const platform::RemoteConfigClient& client, const char* key,
                         std::string& field);
+    void readAddress(const platform::RemoteConfigClient& client, const char* key,
+                     std::string& field);
     platform::RemoteConfigClient* client() const;
     std::string storeUrl() const;
 };

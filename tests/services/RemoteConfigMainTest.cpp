@@ -215,6 +215,29 @@ TEST_F(RemoteConfigMainTest, ACrossPromotionListThatIsNotAJsonObjectLeavesTheLis
     }
 }
 
+TEST_F(RemoteConfigMainTest, AStoreAddressThatIsNoAddressLeavesTheOneInUse) {
+    const std::string refused[] = {"javascript:alert(1)", "https://store.example/a\r\nX: y",
+                                   "file:///etc/passwd", "https://store.example/a b",
+                                   "https://store.example/" + std::string(3000, 'a')};
+    for (const std::string& delivered : refused) {
+        SCOPED_TRACE(delivered.substr(0, 40));
+        restart();
+        fake->serviceValues = {{"urlActualizacion", delivered}, {"interstitial_remaining", "8"}};
+        auto& h = holder();
+        const std::string before = h.urlActualizacion;
+        frames(10);
+        ASSERT_TRUE(h.updateValues);
+        EXPECT_EQ(h.urlActualizacion, before);
+        EXPECT_EQ(h.interstitial_remaining, 8) << "the other keys are still read";
+        EXPECT_TRUE(t.logHas("the delivered \"urlActualizacion\" is not a web or store address"));
+    }
+    restart();
+    fake->serviceValues = {{"urlActualizacion", "market://details?id=com.example.game"}};
+    auto& h = holder();
+    frames(10);
+    EXPECT_EQ(h.urlActualizacion, "market://details?id=com.example.game");
+}
+
 TEST_F(RemoteConfigMainTest, TheStoreVersionIsTheOneOfTheFirstRunThatAppliedValues) {
     fake->serviceValues = {{"version", "1.0"}};
     holder();

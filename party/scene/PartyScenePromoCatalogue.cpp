@@ -77,7 +77,8 @@ GameObject& gameButton(PromoContext& p) {
     engine::ui::Text& price =
         w::text(e, "CatalogueGamePrice", row, "",
                 {36, style::kYes, true, engine::ui::TextAlignment::MiddleRight});
-    shape(price.gameObject()).at({1, 0}, {-28, 26}, {230, 56}).pivot({1, 0});
+    // Room for the longest word of a price ("A PAGAMENTO") at larger text, clear of the rating.
+    shape(price.gameObject()).at({1, 0}, {-28, 26}, {320, 56}).pivot({1, 0});
     parts.sistemaPago = price;
 
     engine::Ref<promo::ModificadorBoton> ref(parts);

@@ -301,7 +301,8 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
 }
 
 std::vector<Case> cases() {
-    const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"de", 3}, {"zh", 4}};
+    const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
+                                                     {"zh", 4}, {"it", 5}, {"pt", 6}};
     std::vector<Case> all;
     for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel}) {
         for (const auto& [code, index] : languages) {

@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,23 @@ void UiSystem::findLayoutParts() {
         options);
 }
 
+void UiSystem::follow(TextScaleLayout& layout) {
+    for (const Ref<TextScaleLayout>& known : textScaleLayouts_) {
+        if (known.get() == &layout) {
+            return;
+        }
+    }
+    textScaleLayouts_.emplace_back(layout);
+}
+
 void UiSystem::layout() {
+    std::erase_if(textScaleLayouts_, [](const Ref<TextScaleLayout>& at) { return !at; });
+    // By index: arranging may make a screen active that starts following.
+    for (std::size_t i = 0; i < textScaleLayouts_.size(); ++i) {
+        if (TextScaleLayout* at = textScaleLayouts_[i].get(); at && at->isActiveAndEnabled()) {
+            at->follow(readability_.textScale);
+        }
+    }
     const std::uint64_t version = engine_.structureVersion();
     if (partsFoundAt_ != version) {
         findLayoutParts();

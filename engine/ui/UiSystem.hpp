@@ -17,11 +17,14 @@ namespace engine::ui {
 
 // The canvas as a whole, a service: lays it out, routes the pointer to it and turns it into draw
 // commands. The render stage calls layout(), then engine.runGui(), then collect().
+class TextScaleLayout;
+
 class UiSystem : public input::PointerHandler, public input::KeyboardHandler {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine), textFocus_(engine) {}
 
-    // Grid groups place their children, then scroll views pull their content within bounds.
+    // Screens that follow the text scale are arranged for it, grid groups place their children,
+    // then scroll views pull their content within bounds.
     // Which grids and scroll views there are is found by walking the canvas only after the
     // scene's structure changed; otherwise the ones found last time are laid out again.
     void layout();
@@ -48,6 +51,8 @@ public:
 
     // Larger text and high contrast for everything collected from now on.
     void setReadability(const Readability& readability);
+    // Arranged for the text scale at the start of each layout while it is active and enabled.
+    void follow(TextScaleLayout& layout);
     const Readability& readability() const { return readability_; }
 
 private:
@@ -66,6 +71,7 @@ private:
     TextFocus textFocus_;
     std::vector<GridAt> grids_;
     std::vector<Ref<ScrollRect>> scrolls_;
+    std::vector<Ref<TextScaleLayout>> textScaleLayouts_;
     std::optional<std::uint64_t> partsFoundAt_;
     Readability readability_;
 };

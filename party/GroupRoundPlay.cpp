@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "party/AnswerSounds.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
@@ -292,6 +293,10 @@ void GroupRoundPlay::showResult() {
     setShown(botonSiguiente, next_ + 1 < questions.size());
     setFill(barraProgreso, share(static_cast<int>(next_ + 1), static_cast<int>(questions.size())));
     show(Fase::Resultado);
+    // Each result is read from its question down.
+    if (auto* scroll = parts::of<engine::ui::ScrollRect>(desplazamientoResultado)) {
+        scroll->setVerticalNormalizedPosition(1);
+    }
 }
 
 void GroupRoundPlay::Siguiente() {

@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> inicialRelevo;
     // The question's result.
     engine::Ref<engine::GameObject> vistaResultado;
+    // Its scroll view (larger text makes the result taller than the card).
+    engine::Ref<engine::GameObject> desplazamientoResultado;
     engine::Ref<engine::GameObject> preguntaResultado;
     engine::Ref<engine::GameObject> cifraGrupo;
     engine::Ref<engine::GameObject> barraGrupo;

@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "party/GroupRound.hpp"
 #include "party/GroupRoundPlay.hpp"
 #include "party/GroupSummaryRow.hpp"
@@ -9,6 +10,8 @@
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "shell/ShareScript.hpp"
+
+#include <vector>
 
 namespace party::scene {
 
@@ -99,6 +102,22 @@ GameObject& summaryRow(Context& c, GameObject& list, std::size_t index) {
     return row;
 }
 
+// Parts side by side at one height of the result, in the order they stand; `top` and `height` as
+// made, `gap` the room under them.
+struct ResultRow {
+    struct Part {
+        engine::Ref<GameObject> object;
+        float x;
+        float width;
+    };
+    std::vector<Part> parts;
+    float top;
+    float height;
+    float gap;
+    bool wraps = false; // lines of text that grow both wider and taller
+    bool fixed = false; // no text: keeps its height
+};
+
 // The band at the top of the summary: a trophy, the summary's title and the category.
 void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
     GameObject& band = w::panel(c.engine, "GroupSummaryBand", sheet, style::kSoftInk, 44);
@@ -118,24 +137,61 @@ void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
     round.tituloResumen = category.gameObject();
 }
 
+// With larger text the result's parts grow one under another (a text that wraps at its width
+// grows by the square of the scale) and scroll above the buttons, which stand one over the other
+// at the card's full width.
+void arrangeResult(GameObject& view, GameObject& content, const std::vector<ResultRow>& rows,
+                   GameObject& end, GameObject& next) {
+    engine::Ref<GameObject> scroll = *content.parent();
+    engine::Ref<GameObject> holder = content;
+    engine::Ref<GameObject> buttons[] = {end, next};
+    const engine::RectTransform made[] = {end.rect(), next.rect()};
+    w::followTextScale(view, [=](float scale) {
+        const bool larger = scale > 1;
+        float top = rows.front().top;
+        for (const ResultRow& row : rows) {
+            const float grown = row.height * (row.wraps ? scale * scale : row.fixed ? 1 : scale);
+            for (const auto& [part, x, width] : row.parts) {
+                placed(*part, top, {width, larger ? grown : row.height}, x);
+            }
+            top += (larger ? grown : row.height) + row.gap;
+        }
+        shape(*holder).topBand(top);
+        for (std::size_t i = 0; i < 2; ++i) {
+            buttons[i]->rect() = made[i];
+        }
+        if (larger) {
+            shape(*buttons[0]).at({0.5f, 0}, {0, 40}, {920, 140}).pivot({0.5f, 0});
+            shape(*buttons[1]).at({0.5f, 0}, {0, 200}, {920, 160}).pivot({0.5f, 0});
+        }
+        engine::ui::stretch(*scroll, {0, 0, 0, larger ? 380.0f : 0});
+    });
+}
+
 } // namespace
 
 void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& view = engine::ui::createUiObject(c.engine, "GroupResult", card);
     engine::ui::stretch(view);
     round.vistaResultado = view;
+    GameObject& scroll = engine::ui::createUiObject(c.engine, "GroupResultScroll", view);
+    scroll.addComponent<engine::ui::Image>(engine::Color::clear());
+    GameObject& content = engine::ui::createUiObject(c.engine, "GroupResultContent", scroll);
+    scroll.addComponent<engine::ui::ScrollRect>().content = content;
+    round.desplazamientoResultado = scroll;
+
     round.preguntaResultado =
-        value(c, "GroupResultQuestion", view, 40, {kInner, 190}, {46, style::kMuted, true});
+        value(c, "GroupResultQuestion", content, 40, {kInner, 190}, {46, style::kMuted, true});
     w::TextStyle section{38, style::kSoftInk, true, TextAlignment::MiddleLeft};
-    label(c, "GroupSection", view, "groupTheGroup", 250, section);
-    round.cifraGrupo = figure(c, "GroupFigure", view, 312, 150, style::kInk);
-    round.barraGrupo = bar(c, "GroupBar", view, 490, style::kYes, 56);
-    round.nombresSi = value(c, "GroupNamesYes", view, 566, {kInner, 110},
+    GameObject& groupSection = label(c, "GroupSection", content, "groupTheGroup", 250, section);
+    round.cifraGrupo = figure(c, "GroupFigure", content, 312, 150, style::kInk);
+    round.barraGrupo = bar(c, "GroupBar", content, 490, style::kYes, 56);
+    round.nombresSi = value(c, "GroupNamesYes", content, 566, {kInner, 110},
                             {42, style::kInk, false, TextAlignment::UpperLeft});
-    label(c, "GameSection", view, "groupTheGame", 712, section);
-    round.cifraJuego = figure(c, "GameFigure", view, 774, 110, style::kRare);
-    round.barraJuego = bar(c, "GameBar", view, 905, c.content.scene.majorityBar, 40);
-    GameObject& badge = w::panel(c.engine, "GroupMajorityBadge", view, style::kMatch, 55);
+    GameObject& gameSection = label(c, "GameSection", content, "groupTheGame", 712, section);
+    round.cifraJuego = figure(c, "GameFigure", content, 774, 110, style::kRare);
+    round.barraJuego = bar(c, "GameBar", content, 905, c.content.scene.majorityBar, 40);
+    GameObject& badge = w::panel(c.engine, "GroupMajorityBadge", content, style::kMatch, 55);
     placed(badge, 990, {kInner, 150});
     GameObject& icon = w::picture(c.engine, "GroupMajorityIcon", badge, "match");
     shape(icon).at({0, 0.5f}, {30, 0}, {86, 86}).pivot({0, 0.5f});
@@ -148,6 +204,28 @@ void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& next = footButton(c, "GroupNextButton", view, "next", true, "next");
     w::onClick(next, round, &GroupRoundPlay::Siguiente);
     round.botonSiguiente = next;
+
+    const auto whole = [](GameObject& o) {
+        return ResultRow::Part{o, o.rect().anchoredPosition.x, o.rect().sizeDelta.x};
+    };
+    const auto besideIt = [&](GameObject& number) {
+        GameObject& words = *content.findChild(number.name() + "Words");
+        return std::vector<ResultRow::Part>{whole(number), whole(words)};
+    };
+    const float groupFigure = 150 * 1.15f;
+    const float gameFigure = 110 * 1.15f;
+    const std::vector<ResultRow> rows = {
+        {{whole(*round.preguntaResultado)}, 40, 190, 20, true},
+        {{whole(groupSection)}, 250, 60, 2},
+        {besideIt(*round.cifraGrupo), 312, groupFigure, 490 - 312 - groupFigure},
+        {{whole(*round.barraGrupo->parent()->parent())}, 490, 56, 20, false, true},
+        {{whole(*round.nombresSi)}, 566, 110, 36, true},
+        {{whole(gameSection)}, 712, 60, 2},
+        {besideIt(*round.cifraJuego), 774, gameFigure, 905 - 774 - gameFigure},
+        {{whole(*round.barraJuego->parent()->parent())}, 905, 40, 45, false, true},
+        {{whole(badge)}, 990, 150, 0, true},
+    };
+    arrangeResult(view, content, rows, end, next);
 }
 
 void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {

@@ -7,6 +7,11 @@
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace party::scene {
 
 namespace {
@@ -44,9 +49,8 @@ void buildBackground(Context& c, GameObject& panel, GroupRoundPlay& round) {
     }
 }
 
-void buildHeader(Context& c, GameObject& panel, GroupRoundPlay& round) {
+GameObject& buildHeader(Context& c, GameObject& panel, GroupRoundPlay& round) {
     GameObject& header = engine::ui::createUiObject(c.engine, "GroupHeader", panel);
-    shape(header).topBand(kHeaderHeight);
     GameObject& back = w::iconButton(c.engine, "GroupBackButton", header, "back", style::kGlass,
                                      style::kWhite, style::kRoundButton, c.click);
     shape(back).anchor({0, 1}).pivot({0, 1}).position(style::kMargin, -50);
@@ -54,18 +58,80 @@ void buildHeader(Context& c, GameObject& panel, GroupRoundPlay& round) {
     engine::ui::Text& title = w::localisedText(c.engine, "GroupTitle", header, {},
                                                {style::kHeadingSize, style::kWhite, true});
     title.outline = style::kShade;
-    shape(title.gameObject()).at({0.5f, 1}, {0, -50}, {720, 132}).pivot({0.5f, 1});
     round.titulo = title.gameObject();
     GameObject& barHolder = engine::ui::createUiObject(c.engine, "GroupProgressHolder", header);
-    shape(barHolder).at({0, 0}, {style::kMargin, 62}, {720, 40}).pivot({0, 0});
     round.barraProgreso =
         w::progressBar(c.engine, "GroupProgress", barHolder, style::kShade, style::kWhite, 40);
     engine::ui::stretch(*barHolder.findChild("GroupProgress"));
     engine::ui::Text& counter =
         w::text(c.engine, "GroupCounter", header, "1/1",
                 {style::kButtonSize, style::kWhite, true, TextAlignment::MiddleRight});
-    shape(counter.gameObject()).at({1, 0}, {-style::kMargin, 40}, {230, 84}).pivot({1, 0});
     round.contador = counter.gameObject();
+    return header;
+}
+
+// The header's title gets a second line with larger text, and its counter the width of four
+// digits, which the bar beside it gives up; the card below starts lower.
+void arrangeHeader(GameObject& panel, GameObject& header, GameObject& card) {
+    engine::Ref<GameObject> parts[] = {header, card, *header.findChild("GroupTitle"),
+                                       *header.findChild("GroupProgressHolder"),
+                                       *header.findChild("GroupCounter")};
+    w::followTextScale(panel, [parts](float scale) {
+        const bool larger = scale > 1;
+        const float titleHeight = larger ? 150 * scale : 132;
+        const float counterHeight = larger ? 70 * scale : 84;
+        const float height = larger ? 40 + titleHeight + 20 + counterHeight + 30 : kHeaderHeight;
+        shape(*parts[0]).topBand(height);
+        shape(*parts[1]).stretch({36, height, 36, style::kBannerRoom + 24});
+        shape(*parts[2])
+            .at({0.5f, 1}, {0, larger ? -40.0f : -50}, {720, titleHeight})
+            .pivot({0.5f, 1});
+        const float counterWidth = larger ? 230 * scale : 230;
+        shape(*parts[3])
+            .at({0, 0}, {style::kMargin, larger ? 30 + (counterHeight - 40) / 2 : 62},
+                {950 - counterWidth, 40})
+            .pivot({0, 0});
+        shape(*parts[4])
+            .at({1, 0}, {-style::kMargin, larger ? 30.0f : 40}, {counterWidth, counterHeight})
+            .pivot({1, 0});
+    });
+}
+
+// With larger text the turn chip widens for its word, the answer buttons take the card's width
+// with smaller icons, and the note under them gets three lines. The chip and the buttons are
+// made as in the solo round: at plain size they are put back as made.
+void arrangeAskView(GameObject& ask, std::initializer_list<GameObject*> list) {
+    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> made;
+    for (GameObject* o : list) {
+        made.emplace_back(*o, o->rect());
+    }
+    for (std::size_t i : {1u, 2u}) {
+        for (const char* part : {"Label", "Icon"}) {
+            GameObject* child = made[i].first->findChild(made[i].first->name() + part);
+            made.emplace_back(*child, child->rect());
+        }
+    }
+    w::followTextScale(ask, [made](float scale) {
+        for (const auto& [object, rect] : made) {
+            object->rect() = rect;
+        }
+        if (scale <= 1) {
+            shape(*made[3].first).at({0, 0}, {60, 120}, {64, 64}).pivot({0, 0});
+            shape(*made[4].first).at({0, 0}, {144, 92}, {800, 120}).pivot({0, 0});
+            return;
+        }
+        shape(*made[0].first).size(560, 96);
+        shape(*made[5].first).stretch({20, 10, 220, 10});
+        shape(*made[6].first).stretch({356, 10, 20, 10});
+        for (std::size_t i : {1u, 2u}) {
+            const float x = i == 1 ? -246 : 246;
+            shape(*made[i].first).size(480, made[i].second.sizeDelta.y).position(x, 250);
+            shape(*made[5 + 2 * i].first).stretch({122, 12, 36, 12});
+            shape(*made[6 + 2 * i].first).size(70, 70).position(36, 0);
+        }
+        shape(*made[3].first).at({0, 0}, {40, 135}, {64, 64}).pivot({0, 0.5f});
+        shape(*made[4].first).at({0, 0}, {124, 30}, {860, 210}).pivot({0, 0});
+    });
 }
 
 void buildAskView(Context& c, GameObject& card, GroupRoundPlay& round) {
@@ -86,21 +152,22 @@ void buildAskView(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& no = answerButton(c, ask, "GroupNoButton", "no", "thumbs_down", style::kNo, 236);
     w::onClick(no, round, &GroupRoundPlay::PulsaNo);
     GameObject& secret = w::picture(c.engine, "GroupSecretIcon", ask, "lock", style::kSoftInk);
-    shape(secret).at({0, 0}, {60, 120}, {64, 64}).pivot({0, 0});
     engine::ui::Text& note =
         w::localisedText(c.engine, "GroupSecret", ask, c.text("groupSecret"),
                          {38, style::kSoftInk, false, TextAlignment::MiddleLeft});
-    shape(note.gameObject()).at({0, 0}, {144, 92}, {800, 120}).pivot({0, 0});
+    GameObject* chip = round.turno->parent();
+    arrangeAskView(ask, {chip, &yes, &no, &secret, &note.gameObject(),
+                         chip->findChild("GroupTurnLabel"), round.turno.get()});
 }
 
 // Between two players: whose turn it is, big, and a button for that player alone. It sits
-// where the Yes and No buttons are not, so a second tap on an answer cannot pass it.
+// where the Yes and No buttons are not, so a second tap on an answer cannot pass it. Larger text
+// takes the room of a smaller halo and gives the lines of the words a second line each.
 void buildHandOver(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& view = engine::ui::createUiObject(c.engine, "GroupHandOver", card);
     engine::ui::stretch(view);
     round.vistaRelevo = view;
     GameObject& halo = w::disc(c.engine, "GroupHandOverHalo", view, style::kSoft, 400);
-    shape(halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -110);
     GameObject& disc = w::disc(c.engine, "GroupHandOverDisc", halo, style::kRare, 300);
     shape(disc).position(0, 0);
     engine::ui::Text& initial =
@@ -109,14 +176,11 @@ void buildHandOver(Context& c, GameObject& card, GroupRoundPlay& round) {
     round.inicialRelevo = initial.gameObject();
     engine::ui::Text& pass = w::localisedText(c.engine, "GroupPassTo", view, c.text("groupPassTo"),
                                               {52, style::kMuted, true});
-    shape(pass.gameObject()).at({0.5f, 1}, {0, -570}, {900, 90}).pivot({0.5f, 1});
     engine::ui::Text& name =
         w::text(c.engine, "GroupHandOverName", view, "", {104, style::kInk, true});
-    shape(name.gameObject()).at({0.5f, 1}, {0, -670}, {920, 170}).pivot({0.5f, 1});
     round.nombreRelevo = name.gameObject();
     engine::ui::Text& peek = w::localisedText(c.engine, "GroupNoPeeking", view,
                                               c.text("groupNoPeeking"), {46, style::kSoftInk});
-    shape(peek.gameObject()).at({0.5f, 1}, {0, -860}, {900, 90}).pivot({0.5f, 1});
     w::ButtonLook look{.fill = style::kAccent,
                        .label = {58, style::kAccentInk, true},
                        .radius = 85,
@@ -126,8 +190,31 @@ void buildHandOver(Context& c, GameObject& card, GroupRoundPlay& round) {
                        .centred = true};
     GameObject& ready =
         w::labelledButton(c.engine, "GroupReadyButton", view, c.text("groupReady"), look, c.click);
-    shape(ready).at({0.5f, 0}, {0, 60}, {720, 170}).pivot({0.5f, 0});
     w::onClick(ready, round, &GroupRoundPlay::Continua);
+    engine::Ref<GameObject> parts[] = {
+        halo, disc, initial.gameObject(), pass.gameObject(), name.gameObject(), peek.gameObject(),
+        ready};
+    w::followTextScale(view, [parts](float scale) {
+        const bool larger = scale > 1;
+        const float halo = larger ? 340 : 400;
+        shape(*parts[0]).size(halo, halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -110);
+        shape(*parts[1]).size(halo - 60 * (larger ? 1 : 5.0f / 3),
+                              halo - 60 * (larger ? 1 : 5.0f / 3));
+        // The letter's line is taller than the letter: it may reach past the disc.
+        const float inset = larger ? -20 : 20;
+        engine::ui::stretch(*parts[2], {inset, inset, inset, inset});
+        float top = 110 + halo + 60;
+        const auto line = [&](const engine::Ref<GameObject>& o, float width, float height,
+                              float gap) {
+            shape(*o).at({0.5f, 1}, {0, -top}, {width, height}).pivot({0.5f, 1});
+            top += height + gap;
+        };
+        // Two lines for the sentences, one for the name.
+        line(parts[3], 900, larger ? 125 * scale : 90, 10);
+        line(parts[4], 920, std::max(170.0f, larger ? 130 * scale : 0), 20);
+        line(parts[5], 900, larger ? 110 * scale : 90, 0);
+        shape(*parts[6]).at({0.5f, 0}, {0, 60}, {larger ? 880 : 720.0f, 170}).pivot({0.5f, 0});
+    });
 }
 
 } // namespace
@@ -139,9 +226,9 @@ GameObject& buildGroupRound(Context& c, GameObject& pick) {
     copyTexts(c, round.textos);
     round.panelCategorias = pick;
     buildBackground(c, panel, round);
-    buildHeader(c, panel, round);
+    GameObject& header = buildHeader(c, panel, round);
     GameObject& card = w::panel(c.engine, "GroupCard", panel, style::kCard, style::kCardRadius);
-    shape(card).stretch({36, kHeaderHeight, 36, style::kBannerRoom + 24});
+    arrangeHeader(panel, header, card);
     buildAskView(c, card, round);
     buildHandOver(c, card, round);
     buildGroupResult(c, card, round);

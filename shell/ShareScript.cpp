@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "platform/ScreenCapture.hpp"
 #include "platform/ShareSheet.hpp"
@@ -10,13 +11,15 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace shell {
 
 namespace {
 
-// The picture's object may be kept invisible and behind the panels the player sees: for the
-// capture alone it is drawn in front and fully opaque, and put back as it was afterwards.
+// The picture's object may be kept invisible and behind the panels the player sees, or scrolled
+// in part out of view: for the capture alone it is drawn in front, fully opaque and whole (the
+// scroll views around it do not clip it), and put back as it was afterwards.
 class ShownForPicture {
 public:
     explicit ShownForPicture(engine::GameObject& object)
@@ -27,11 +30,23 @@ public:
             alpha_ = group_->alpha;
             group_->alpha = 1;
         }
+        for (engine::GameObject* above = object.parent(); above; above = above->parent()) {
+            auto* scroll = above->getComponent<engine::ui::ScrollRect>();
+            if (scroll && scroll->enabled()) {
+                scroll->setEnabled(false);
+                scrolls_.emplace_back(*scroll);
+            }
+        }
     }
     ~ShownForPicture() {
         object_.setSiblingIndex(index_);
         if (group_) {
             group_->alpha = alpha_;
+        }
+        for (const engine::Ref<engine::ui::ScrollRect>& scroll : scrolls_) {
+            if (scroll) {
+                scroll->setEnabled(true);
+            }
         }
     }
     ShownForPicture(const ShownForPicture&) = delete;
@@ -42,6 +57,7 @@ private:
     int index_;
     engine::ui::CanvasGroup* group_;
     float alpha_ = 1;
+    std::vector<engine::Ref<engine::ui::ScrollRect>> scrolls_;
 };
 
 } // namespace

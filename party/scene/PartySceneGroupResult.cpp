@@ -11,6 +11,8 @@
 #include "party/scene/PartyWidgets.hpp"
 #include "shell/ShareScript.hpp"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace party::scene {
@@ -116,10 +118,35 @@ struct ResultRow {
     float gap;
     bool wraps = false; // lines of text that grow both wider and taller
     bool fixed = false; // no text: keeps its height
+    // Its height with larger text, when none of the above says it.
+    std::function<float(float scale)> heightAt = {};
 };
 
+// Places the rows one under another from the first one's top, each as tall as the text scale
+// makes it; returns where the last one's gap ends.
+float stack(const std::vector<ResultRow>& rows, float scale) {
+    const bool larger = scale > 1;
+    float top = rows.front().top;
+    for (const ResultRow& row : rows) {
+        const float grown = !larger        ? row.height
+                            : row.heightAt ? row.heightAt(scale)
+                                           : row.height * (row.wraps   ? scale * scale
+                                                           : row.fixed ? 1
+                                                                       : scale);
+        for (const auto& [part, x, width] : row.parts) {
+            placed(*part, top, {width, grown}, x);
+        }
+        top += grown + row.gap;
+    }
+    return top;
+}
+
+ResultRow::Part whole(GameObject& o) {
+    return {o, o.rect().anchoredPosition.x, o.rect().sizeDelta.x};
+}
+
 // The band at the top of the summary: a trophy, the summary's title and the category.
-void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
+GameObject& summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
     GameObject& band = w::panel(c.engine, "GroupSummaryBand", sheet, style::kSoftInk, 44);
     shape(band).at({0.5f, 1}, {0, -24}, {960, 220}).pivot({0.5f, 1});
     round.marcoResumen = band;
@@ -135,6 +162,7 @@ void summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
                          {48, style::kWhite, false, TextAlignment::MiddleLeft});
     shape(category.gameObject()).at({0, 0}, {216, 26}, {710, 76}).pivot({0, 0});
     round.tituloResumen = category.gameObject();
+    return band;
 }
 
 // With larger text the result's parts grow one under another (a text that wraps at its width
@@ -148,15 +176,7 @@ void arrangeResult(GameObject& view, GameObject& content, const std::vector<Resu
     const engine::RectTransform made[] = {end.rect(), next.rect()};
     w::followTextScale(view, [=](float scale) {
         const bool larger = scale > 1;
-        float top = rows.front().top;
-        for (const ResultRow& row : rows) {
-            const float grown = row.height * (row.wraps ? scale * scale : row.fixed ? 1 : scale);
-            for (const auto& [part, x, width] : row.parts) {
-                placed(*part, top, {width, larger ? grown : row.height}, x);
-            }
-            top += (larger ? grown : row.height) + row.gap;
-        }
-        shape(*holder).topBand(top);
+        shape(*holder).topBand(stack(rows, scale));
         for (std::size_t i = 0; i < 2; ++i) {
             buttons[i]->rect() = made[i];
         }
@@ -165,6 +185,96 @@ void arrangeResult(GameObject& view, GameObject& content, const std::vector<Resu
             shape(*buttons[1]).at({0.5f, 0}, {0, 200}, {920, 160}).pivot({0.5f, 0});
         }
         engine::ui::stretch(*scroll, {0, 0, 0, larger ? 380.0f : 0});
+    });
+}
+
+struct SummaryParts {
+    engine::Ref<GameObject> view;
+    engine::Ref<GameObject> scroll;
+    engine::Ref<GameObject> sheet;
+    engine::Ref<GameObject> band;
+    engine::Ref<GameObject> divisiveLabel;
+    engine::Ref<GameObject> rule;
+    engine::Ref<GameObject> ratesLabel;
+    engine::Ref<GameObject> rows;
+    engine::Ref<GameObject> logo;
+    engine::Ref<GameObject> game;
+    engine::Ref<GameObject> share;
+    engine::Ref<GameObject> again;
+};
+
+// With larger text the summary's sheet grows one part under another, each player's row puts
+// the bar under the name and the figure, and the sheet scrolls above the buttons, which stand
+// one over the other. It is arranged again for the number of players shown.
+void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
+    GameObject& band = *p.band;
+    GameObject* bandParts[] = {band.findChild("GroupSummaryTrophy"),
+                               band.findChild("GroupSummaryTitle"),
+                               band.findChild("GroupSummaryCategory")};
+    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> made;
+    for (GameObject* o : {&band, bandParts[0], bandParts[1], bandParts[2], p.logo.get(),
+                          p.game.get(), p.share.get(), p.again.get()}) {
+        made.emplace_back(*o, o->rect());
+    }
+    const std::vector<ResultRow> rows = {
+        {{whole(band)}, 24, 220, 18, false, false, [](float s) { return 60 + 236 * s; }},
+        {{whole(*p.divisiveLabel)}, 262, 60, 2, false, false, [](float s) { return 100 * s; }},
+        {{whole(*round.preguntaDivisiva)}, 324, 136, 4, true},
+        {{whole(*round.repartoDivisivo)}, 464, 60, 16},
+        {{whole(*p.rule)}, 540, 8, 12, false, true},
+        {{whole(*p.ratesLabel)}, 560, 60, 4, true},
+    };
+    std::vector<engine::Ref<GameObject>> players(round.filasResumen.begin(),
+                                                 round.filasResumen.end());
+    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> rowParts;
+    for (const auto& row : players) {
+        for (const char* part : {"GroupRowName", "GroupRowBarHolder", "GroupRowRate"}) {
+            GameObject* o = row->findChild(part);
+            rowParts.emplace_back(*o, o->rect());
+        }
+    }
+    w::followTextScale(*p.view, [=](float scale) {
+        for (const auto& [object, rect] : made) {
+            object->rect() = rect;
+        }
+        for (const auto& [object, rect] : rowParts) {
+            object->rect() = rect;
+        }
+        auto* grid = p.rows->getComponent<engine::ui::GridLayoutGroup>();
+        if (scale <= 1) {
+            stack(rows, 1);
+            placed(*p.rows, 624, {kInner - 40, GroupRound::kMaxPlayers * kRowHeight});
+            grid->cellSize = {kInner - 40, kRowHeight};
+            engine::ui::stretch(*p.sheet);
+            engine::ui::stretch(*p.scroll, {0, 0, 0, 200});
+            return;
+        }
+        const float line = kRowHeight * scale;
+        for (std::size_t i = 0; i < rowParts.size(); i += 3) {
+            shape(*rowParts[i].first).at({0, 1}, {0, 0}, {kInner - 40 - 400, line}).pivot({0, 1});
+            shape(*rowParts[i + 1].first).at({0, 0}, {0, 12}, {kInner - 40, 30}).pivot({0, 0});
+            shape(*rowParts[i + 2].first).at({1, 1}, {0, 0}, {380, line}).pivot({1, 1});
+        }
+        std::size_t shown = 0;
+        for (const auto& row : players) {
+            shown += row->activeSelf() ? 1 : 0;
+        }
+        const float rowHeight = line + 54;
+        float top = stack(rows, scale);
+        grid->cellSize = {kInner - 40, rowHeight};
+        placed(*p.rows, top, {kInner - 40, static_cast<float>(shown) * rowHeight});
+        top += static_cast<float>(shown) * rowHeight + 30;
+        // The band's title on two lines, the category under it.
+        shape(*bandParts[0]).size(110, 110).position(24, 0);
+        shape(*bandParts[1]).at({0, 1}, {160, -26}, {790, 160 * scale}).pivot({0, 1});
+        shape(*bandParts[2]).at({0, 0}, {160, 26}, {790, 76 * scale}).pivot({0, 0});
+        const float foot = 76 * scale;
+        shape(*p.logo).at({0.5f, 1}, {-330, -top}, {76, 76}).pivot({0.5f, 1});
+        shape(*p.game).at({0.5f, 1}, {-270, -top}, {720, foot}).pivot({0, 1});
+        shape(*p.sheet).topBand(top + foot + 30);
+        shape(*p.again).at({0.5f, 0}, {0, 40}, {920, 160}).pivot({0.5f, 0});
+        shape(*p.share).position(44, 220);
+        engine::ui::stretch(*p.scroll, {0, 0, 0, 400});
     });
 }
 
@@ -205,9 +315,6 @@ void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
     w::onClick(next, round, &GroupRoundPlay::Siguiente);
     round.botonSiguiente = next;
 
-    const auto whole = [](GameObject& o) {
-        return ResultRow::Part{o, o.rect().anchoredPosition.x, o.rect().sizeDelta.x};
-    };
     const auto besideIt = [&](GameObject& number) {
         GameObject& words = *content.findChild(number.name() + "Words");
         return std::vector<ResultRow::Part>{whole(number), whole(words)};
@@ -232,21 +339,27 @@ void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& view = engine::ui::createUiObject(c.engine, "GroupSummary", card);
     engine::ui::stretch(view);
     round.vistaResumen = view;
+    GameObject& scroll = engine::ui::createUiObject(c.engine, "GroupSummaryScroll", view);
+    scroll.addComponent<engine::ui::Image>(engine::Color::clear());
     // The part of the summary that makes the shared picture: all but the buttons.
     GameObject& sheet =
-        w::panel(c.engine, "GroupSummarySheet", view, style::kCard, style::kCardRadius);
-    engine::ui::stretch(sheet, {0, 0, 0, 200});
-    summaryBand(c, sheet, round);
-    label(c, "GroupDivisiveLabel", sheet, "groupMostDivisive", 262, {40, style::kSoftInk, true});
+        w::panel(c.engine, "GroupSummarySheet", scroll, style::kCard, style::kCardRadius);
+    scroll.addComponent<engine::ui::ScrollRect>().content = sheet;
+    SummaryParts parts{view, scroll, sheet};
+    parts.band = summaryBand(c, sheet, round);
+    parts.divisiveLabel = label(c, "GroupDivisiveLabel", sheet, "groupMostDivisive", 262,
+                                {40, style::kSoftInk, true});
     round.preguntaDivisiva =
         value(c, "GroupDivisiveQuestion", sheet, 324, {kInner, 136}, {48, style::kInk, true});
     round.repartoDivisivo =
         value(c, "GroupDivisiveSplit", sheet, 464, {kInner, 60}, {44, style::kRare, true});
-    GameObject& rule = w::panel(c.engine, "GroupSummaryRule", sheet, style::kSoft, 4);
-    placed(rule, 540, {kInner, 8});
-    label(c, "GroupRatesLabel", sheet, "groupMatchRates", 560, {40, style::kSoftInk, true});
+    parts.rule = w::panel(c.engine, "GroupSummaryRule", sheet, style::kSoft, 4);
+    placed(*parts.rule, 540, {kInner, 8});
+    parts.ratesLabel =
+        label(c, "GroupRatesLabel", sheet, "groupMatchRates", 560, {40, style::kSoftInk, true});
     GameObject& list = engine::ui::createUiObject(c.engine, "GroupRows", sheet);
     placed(list, 624, {kInner - 40, GroupRound::kMaxPlayers * kRowHeight});
+    parts.rows = list;
     auto& grid = list.addComponent<engine::ui::GridLayoutGroup>();
     grid.cellSize = {kInner - 40, kRowHeight};
     grid.spacing = {0, 0};
@@ -256,12 +369,13 @@ void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
         round.filasResumen.emplace_back(summaryRow(c, list, i));
     }
     // The game's name at the foot of the picture, which travels without the screen around it.
-    GameObject& logo = w::picture(c.engine, "GroupSummaryLogo", sheet, "menu_think");
-    shape(logo).at({0.5f, 0}, {-210, 20}, {76, 76}).pivot({0.5f, 0});
+    parts.logo = w::picture(c.engine, "GroupSummaryLogo", sheet, "menu_think");
+    shape(*parts.logo).at({0.5f, 0}, {-210, 20}, {76, 76}).pivot({0.5f, 0});
     engine::ui::Text& game =
         w::localisedText(c.engine, "GroupSummaryGame", sheet, c.text("gameTitle"),
                          {46, style::kRare, true, TextAlignment::MiddleLeft});
     shape(game.gameObject()).at({0.5f, 0}, {-150, 20}, {560, 76}).pivot({0, 0});
+    parts.game = game.gameObject();
     round.compartir = sheet;
     addSharer(c, sheet, c.text("groupShareMessage"));
 
@@ -273,6 +387,9 @@ void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
     GameObject& again = footButton(c, "GroupAnotherButton", view, "groupAnotherCategory", true);
     shape(again).position(-44, 40);
     w::onClick(again, round, &GroupRoundPlay::OtraCategoria);
+    parts.share = share;
+    parts.again = again;
+    arrangeSummary(parts, round);
 }
 
 } // namespace party::scene

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "platform/ScreenCapture.hpp"
 #include "platform/ShareSheet.hpp"
 #include "services/RemoteConfigMain.hpp"
@@ -19,16 +20,25 @@ namespace {
 
 // The picture's object may be kept invisible and behind the panels the player sees, or scrolled
 // in part out of view: for the capture alone it is drawn in front, fully opaque and whole (the
-// scroll views around it do not clip it), and put back as it was afterwards.
+// scroll views around it do not clip it), and put back as it was afterwards. Its texts are set
+// at their plain size: the picture is read on other screens, and a layout that grows with
+// larger text may grow past this one.
 class ShownForPicture {
 public:
     explicit ShownForPicture(engine::GameObject& object)
         : object_(object), index_(object.siblingIndex()),
-          group_(object.getComponent<engine::ui::CanvasGroup>()) {
+          group_(object.getComponent<engine::ui::CanvasGroup>()),
+          ui_(object.engine().services().get<engine::ui::UiSystem>()) {
         object_.setAsLastSibling();
         if (group_) {
             alpha_ = group_->alpha;
             group_->alpha = 1;
+        }
+        if (ui_) {
+            readability_ = ui_->readability();
+            engine::ui::Readability plain = readability_;
+            plain.textScale = 1;
+            ui_->setReadability(plain);
         }
         for (engine::GameObject* above = object.parent(); above; above = above->parent()) {
             auto* scroll = above->getComponent<engine::ui::ScrollRect>();
@@ -48,6 +58,9 @@ public:
                 scroll->setEnabled(true);
             }
         }
+        if (ui_) {
+            ui_->setReadability(readability_);
+        }
     }
     ShownForPicture(const ShownForPicture&) = delete;
     ShownForPicture& operator=(const ShownForPicture&) = delete;
@@ -58,6 +71,8 @@ private:
     engine::ui::CanvasGroup* group_;
     float alpha_ = 1;
     std::vector<engine::Ref<engine::ui::ScrollRect>> scrolls_;
+    engine::ui::UiSystem* ui_;
+    engine::ui::Readability readability_;
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "app/Presentation.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiSetup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "party/ConfiguraPregunta.hpp"
 #include "party/scene/PartyScene.hpp"
 #include "party/scene/PartyStyle.hpp"
@@ -121,6 +123,53 @@ TEST_F(SharePictureTest, SquareOfItsOwnWithoutBarsOrWhatIsDrawnOverIt) {
     EXPECT_TRUE(near(picture.at(0, 511), party::style::kBackdrop));
     // The question is written on the card in the middle.
     EXPECT_GT(ink, 2000);
+}
+
+TEST_F(SharePictureTest, APictureScrolledInPartOutOfViewIsTakenWhole) {
+    ASSERT_TRUE(presentation);
+    ASSERT_NE(share, nullptr);
+    // The square layout moved into a scroll view a third of the screen tall, 400 from the top,
+    // scrolled down a little: the view shows only its middle.
+    engine::GameObject* canvas = t->find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject& view = engine::ui::createUiObject(t.engine(), "ShortView", *canvas);
+    engine::ui::shape(view).topBand(640, 400);
+    view.addComponent<engine::ui::Image>(engine::Color::clear());
+    auto& scroll = view.addComponent<engine::ui::ScrollRect>();
+    share->setParent(&view);
+    engine::ui::shape(*share).topBand(1080);
+    scroll.content = share;
+    t.step();
+    scroll.scrollBy({0, 200});
+    const float scrolled = share->rect().anchoredPosition.y;
+    ASSERT_GT(scrolled, 0);
+
+    const Picture picture = sharedPicture("Have you ever fallen asleep at the cinema?");
+    ASSERT_EQ(picture.width, 512);
+    EXPECT_TRUE(near(picture.at(0, 511), party::style::kBackdrop)) << "cut at the view's edge";
+    EXPECT_TRUE(near(picture.at(511, 0), party::style::kBackdrop)) << "cut at the view's edge";
+    // The view clips and stays where it was scrolled.
+    EXPECT_TRUE(scroll.enabled());
+    EXPECT_FLOAT_EQ(share->rect().anchoredPosition.y, scrolled);
+}
+
+TEST_F(SharePictureTest, LargerTextOnThisPhoneLeavesThePictureAtPlainSize) {
+    ASSERT_TRUE(presentation);
+    ASSERT_NE(share, nullptr);
+    const std::string question = "Have you ever sung in the shower?";
+    const Picture plain = sharedPicture(question);
+    auto* ui = t->services().get<engine::ui::UiSystem>();
+    engine::ui::Readability larger = ui->readability();
+    larger.textScale = 1.5f;
+    ui->setReadability(larger);
+    const Picture picture = sharedPicture(question);
+    ASSERT_EQ(picture.pixels.size(), plain.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        differing += picture.pixels[i].r != plain.pixels[i].r ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_FLOAT_EQ(ui->readability().textScale, 1.5f) << "the phone's own setting is kept";
 }
 
 TEST_F(SharePictureTest, TheQuestionShownIsTheOneInThePicture) {

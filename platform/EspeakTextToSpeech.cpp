@@ -44,7 +44,18 @@ EspeakTextToSpeech::EspeakTextToSpeech(engine::Engine& engine, std::filesystem::
                             "one stays silent");
         return;
     }
-    auto worker = std::make_unique<SpeechWorker>(std::move(library), std::move(dataFolder));
+    starting_ = std::make_unique<SpeechWorker>(std::move(library), std::move(dataFolder));
+}
+
+EspeakTextToSpeech::~EspeakTextToSpeech() {
+    settle();
+}
+
+void EspeakTextToSpeech::settle() {
+    if (!starting_) {
+        return;
+    }
+    std::unique_ptr<SpeechWorker> worker = std::move(starting_);
     const EspeakLibrary::StartResult& startup = worker->startup();
     if (!startup.message.empty()) {
         engine_.log().write(startup.level, startup.message);
@@ -57,9 +68,13 @@ EspeakTextToSpeech::EspeakTextToSpeech(engine::Engine& engine, std::filesystem::
     worker_ = std::move(worker);
 }
 
-EspeakTextToSpeech::~EspeakTextToSpeech() = default;
+bool EspeakTextToSpeech::available() {
+    settle();
+    return worker_ != nullptr;
+}
 
 bool EspeakTextToSpeech::initialise(std::string_view locale) {
+    settle();
     if (!worker_) {
         if (shutDown_) {
             warnOnce(warnings_, "shutdown", "speech: initialise after shutdown is ignored");
@@ -86,6 +101,7 @@ bool EspeakTextToSpeech::initialise(std::string_view locale) {
 }
 
 void EspeakTextToSpeech::speak(std::string_view text, float volume, float rate, float pitch) {
+    settle();
     if (worker_ && !initialised_) {
         initialise({});
     }
@@ -100,6 +116,7 @@ void EspeakTextToSpeech::speak(std::string_view text, float volume, float rate, 
 }
 
 void EspeakTextToSpeech::stop() {
+    settle();
     if (worker_) {
         worker_->cancelAll();
     }
@@ -118,6 +135,7 @@ bool EspeakTextToSpeech::speaking() const {
 }
 
 void EspeakTextToSpeech::shutdown() {
+    settle();
     stop();
     // Joins the worker; espeak-ng itself keeps running for whoever holds it next.
     worker_.reset();
@@ -126,6 +144,7 @@ void EspeakTextToSpeech::shutdown() {
 }
 
 void EspeakTextToSpeech::poll() {
+    settle();
     if (!worker_) {
         return;
     }

@@ -31,8 +31,9 @@ struct SpeechOutcome;
 class EspeakTextToSpeech final : public TextToSpeech {
 public:
     // `dataFolder`: espeak-ng's data (empty: where espeak-ng was installed). Without the data
-    // there is one error line and the service stays silent. Waits for espeak-ng to start, a few
-    // milliseconds, never for speech.
+    // there is one error line and the service stays silent. espeak-ng starts on the worker
+    // meanwhile: the first call that needs it waits for that start (a few milliseconds), never
+    // for speech, and its start is logged then.
     explicit EspeakTextToSpeech(engine::Engine& engine, std::filesystem::path dataFolder = {});
     ~EspeakTextToSpeech() override;
     EspeakTextToSpeech(const EspeakTextToSpeech&) = delete;
@@ -47,7 +48,7 @@ public:
     void poll() override;
 
     // False when speech is off for good: no data, espeak-ng held elsewhere, or shut down.
-    bool available() const { return worker_ != nullptr; }
+    bool available();
     // The espeak-ng voice in use, e.g. "gmw/en-US"; empty while silent.
     const std::string& voice() const { return voice_; }
 
@@ -59,6 +60,8 @@ private:
         float volume;
     };
 
+    // Takes the worker over once espeak-ng has started (waiting for it), or lets it go.
+    void settle();
     void takeFinished();
     void take(SpeechOutcome& outcome);
     void startNextClip();
@@ -68,6 +71,8 @@ private:
                   const std::string& text);
 
     engine::Engine& engine_;
+    // Made at construction, until settled; then worker_ when espeak-ng runs.
+    std::unique_ptr<SpeechWorker> starting_;
     std::unique_ptr<SpeechWorker> worker_;
     SpeechVoices voices_;
     std::string voice_;

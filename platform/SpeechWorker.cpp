@@ -23,19 +23,34 @@ SpeechWorker::SpeechWorker(std::unique_ptr<EspeakLibrary> library, std::filesyst
         return;
     }
     std::promise<void> started;
-    std::future<void> startedFuture = started.get_future();
-    // The thread owns the promise: it may still be inside set_value when the wait returns.
+    startedFuture_ = started.get_future();
+    // The thread owns the promise: it may still be inside set_value when a wait returns.
     thread_ = std::thread([this, started = std::move(started)]() mutable {
         startup_ = library_->start(dataFolder_);
-        if (ready()) {
+        if (this->started()) {
             voices_ = library_->voices();
         }
         started.set_value();
-        if (ready()) {
+        if (this->started()) {
             run();
         }
     });
-    startedFuture.wait();
+}
+
+const EspeakLibrary::StartResult& SpeechWorker::startup() const {
+    if (startedFuture_.valid()) {
+        startedFuture_.wait();
+    }
+    return startup_;
+}
+
+bool SpeechWorker::ready() const {
+    return startup().state == EspeakLibrary::Startup::Ready;
+}
+
+const std::vector<SpeechVoice>& SpeechWorker::voices() const {
+    startup();
+    return voices_;
 }
 
 SpeechWorker::~SpeechWorker() {

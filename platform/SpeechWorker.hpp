@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,16 +39,17 @@ struct SpeechOutcome {
 // collect. No call waits for a synthesis.
 class SpeechWorker {
 public:
-    // Waits only for the library's start (milliseconds); the outcome is in startup().
+    // Starts the library on the thread and returns at once; the outcome is in startup().
     SpeechWorker(std::unique_ptr<EspeakLibrary> library, std::filesystem::path dataFolder);
     ~SpeechWorker();
     SpeechWorker(const SpeechWorker&) = delete;
     SpeechWorker& operator=(const SpeechWorker&) = delete;
 
-    const EspeakLibrary::StartResult& startup() const { return startup_; }
-    bool ready() const { return startup_.state == EspeakLibrary::Startup::Ready; }
+    // These three wait for the library's start (milliseconds) the first time. Main thread only.
+    const EspeakLibrary::StartResult& startup() const;
+    bool ready() const;
     // The installed voices; empty unless ready.
-    const std::vector<SpeechVoice>& voices() const { return voices_; }
+    const std::vector<SpeechVoice>& voices() const;
 
     // Ignored unless ready, and after quit().
     void submit(SpeechRequest request);
@@ -69,6 +71,7 @@ private:
     };
 
     void run();
+    bool started() const { return startup_.state == EspeakLibrary::Startup::Ready; }
     SpeechOutcome synthesise(const Job& job);
     bool wanted(std::uint64_t generation) const;
 
@@ -76,6 +79,8 @@ private:
     std::filesystem::path dataFolder_;
     EspeakLibrary::StartResult startup_{EspeakLibrary::Startup::Broken, {}};
     std::vector<SpeechVoice> voices_;
+    // Set by the thread once startup_ and voices_ are written.
+    std::future<void> startedFuture_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

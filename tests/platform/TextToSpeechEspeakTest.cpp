@@ -308,3 +308,30 @@ TEST(TextToSpeechMissingDataTest, OneErrorThenSilenceAndTheLibraryIsNotSpent) {
 }
 
 } // namespace
+
+namespace {
+
+// The service is made while espeak-ng starts on its worker: what the start says is told by the
+// first call that needs it (the first frame's), or at the end by a service never used.
+TEST(TextToSpeechStartTest, TheStartIsWaitedForAndToldByTheFirstCallNotTheConstructor) {
+    testkit::TestEngine t;
+    const std::filesystem::path empty = t.folder() / "no-voices";
+    std::filesystem::create_directories(empty);
+    {
+        EspeakTextToSpeech tts(t.engine(), empty);
+        EXPECT_FALSE(t.logHas("no espeak-ng data")) << "the constructor does not wait";
+        EXPECT_FALSE(tts.initialise("en-US"));
+        EXPECT_EQ(t.logCount("no espeak-ng data"), 1u);
+        tts.poll();
+        EXPECT_FALSE(tts.available());
+    }
+    EXPECT_EQ(t.logCount("no espeak-ng data"), 1u);
+    { EspeakTextToSpeech unused(t.engine(), empty); }
+    EXPECT_EQ(t.logCount("no espeak-ng data"), 2u) << "a service never used still tells it";
+
+    // A service that never settled gives espeak-ng back too.
+    EspeakTextToSpeech working(t.engine());
+    EXPECT_TRUE(working.initialise("es-ES"));
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <string>
 
 namespace engine::render {
@@ -65,6 +66,14 @@ void FontLibrary::open(const FontPaths& paths) const {
         files_[kLatinBold].emboldened = true;
     }
     files_[kChinese].emboldened = true;
+}
+
+void FontLibrary::findInBackground() {
+    if (!find_) {
+        return;
+    }
+    std::shared_future<FontPaths> found = std::async(std::launch::async, std::move(find_)).share();
+    find_ = [found] { return found.get(); };
 }
 
 FontLibrary::~FontLibrary() {

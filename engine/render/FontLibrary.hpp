@@ -30,6 +30,10 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // Starts the search for the files on a worker now, for a caller that will surely show text
+    // soon (a window); the first text measured or drawn waits only for what is left of it.
+    void findInBackground();
+
     bool available(FontFace face) const;
 
     FontFace faceFor(const TextCluster& cluster) override;

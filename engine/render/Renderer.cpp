@@ -296,6 +296,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             log.error("render: no display available (" + why +
                       "): start with --headless to run without a window");
         };
+        // A window shows text in its first frame: fontconfig's search runs beside the start of
+        // SDL's video.
+        state->text.fonts().findInBackground();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             noDisplay(SDL_GetError());
             return nullptr;

@@ -3,6 +3,9 @@
 #include "engine/render/TextRenderer.hpp"
 #include "tests/engine/render/RenderTestSupport.hpp"
 
+#include <atomic>
+#include <thread>
+
 namespace rendertest {
 namespace {
 
@@ -301,6 +304,27 @@ TEST(FontLibraryTest, TheFontsAreLookedForOnceWhenTextIsFirstMeasured) {
     EXPECT_TRUE(fonts.available(FontFace::Latin));
     EXPECT_GT(fonts.lineHeight(30, true), 0);
     EXPECT_EQ(searches, 1);
+}
+
+TEST(FontLibraryTest, ASearchStartedInTheBackgroundRunsOnceOffTheCallersThread) {
+    Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    std::atomic<int> searches = 0;
+    std::thread::id searchedOn;
+    FontLibrary fonts(log, [&] {
+        searchedOn = std::this_thread::get_id();
+        ++searches;
+        return FontPaths::system();
+    });
+    fonts.findInBackground();
+    fonts.findInBackground();
+    EXPECT_GT(fonts.measure(FontFace::Latin, 30, false, "Hola"), 0);
+    EXPECT_TRUE(fonts.available(FontFace::Latin));
+    EXPECT_EQ(searches, 1);
+    EXPECT_NE(searchedOn, std::this_thread::get_id());
+    fonts.findInBackground();
+    EXPECT_EQ(searches, 1) << "the files are open: nothing more to look for";
 }
 
 TEST(FontLibraryTest, WithNoFontsAtAllTextIsEmptyNotACrash) {

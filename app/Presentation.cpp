@@ -39,7 +39,9 @@ public:
         engine.runGui();
         if (!owner_.headless_) {
             const bool presented = owner_.showNow();
-            owner_.pacer_->endFrame(presented && owner_.renderer_->waitsForDisplay());
+            if (owner_.pacer_) {
+                owner_.pacer_->endFrame(presented && owner_.renderer_->waitsForDisplay());
+            }
         }
     }
 

@@ -58,6 +58,9 @@ public:
                        const std::filesystem::path& file) override;
     bool loadPicture(const std::string& spriteName, const std::filesystem::path& file) override;
 
+    // Windowed: frames no longer wait for the display's period (for benchmarks of the frame).
+    void stopPacing() { pacer_.reset(); }
+
     engine::render::Renderer& renderer() { return *renderer_; }
     bool headless() const { return headless_; }
 

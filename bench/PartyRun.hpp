@@ -1,6 +1,7 @@
 #pragma once
 // The real party game as the program runs it headless (off-screen renderer, offline platform
-// services, the shipped assets), driven by a script to the screen a benchmark measures.
+// services, the shipped assets) or in a window, driven by a script to the screen a benchmark
+// measures.
 #include "app/App.hpp"
 #include "app/DriverScript.hpp"
 #include "app/Options.hpp"
@@ -35,8 +36,11 @@ class PartyRun {
 public:
     static constexpr double kStep = 1.0 / 60.0;
 
-    // `assets`: the folder the game reads; empty: the shipped assets.
-    explicit PartyRun(int width = 540, int height = 960, std::filesystem::path assets = {}) {
+    // `assets`: the folder the game reads; empty: the shipped assets. `window`: in a window (a
+    // display, or SDL's offscreen video driver when SDL_VIDEODRIVER names it), frames unpaced.
+    explicit PartyRun(int width = 540, int height = 960, std::filesystem::path assets = {},
+                      bool window = false)
+        : window_(window) {
         engine::EngineConfig config;
         config.seed = 7;
         config.paths = {folder_.path() / "data", folder_.path() / "cache"};
@@ -44,14 +48,18 @@ public:
         config.assetsDir = std::move(assets);
         engine_ = std::make_unique<engine::Engine>(config);
         app::Options options;
-        options.headless = true;
+        options.headless = !window;
         options.offline = true;
         options.windowWidth = width;
         options.windowHeight = height;
         options.deviceLanguage = "en-US";
         presentation_ = app::Presentation::create(*engine_, options);
         if (!presentation_) {
-            throw std::runtime_error("no off-screen renderer");
+            throw std::runtime_error(window ? "no window" : "no off-screen renderer");
+        }
+        if (window) {
+            // A benchmark measures the frame's work, not the wait for the display's next period.
+            presentation_->stopPacing();
         }
         platform_ = std::make_unique<app::PlatformServices>(*engine_, options);
         app::registerScenes(*engine_);
@@ -71,8 +79,11 @@ public:
         }
     }
 
-    // One frame as the program's loop runs it headless.
+    // One frame as the program's loop runs it.
     void frame() {
+        if (window_) {
+            presentation_->pumpEvents();
+        }
         platform_->poll();
         engine_->frame(kStep);
     }
@@ -81,6 +92,7 @@ public:
     app::Presentation& presentation() { return *presentation_; }
 
 private:
+    bool window_;
     testkit::TempFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::Presentation> presentation_;

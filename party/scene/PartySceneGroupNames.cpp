@@ -3,6 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/TextField.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupNamesPanel.hpp"
@@ -38,10 +39,8 @@ void buildHeader(Context& c, GameObject& screen, GroupNamesPanel& panel) {
     engine::ui::Text& title =
         w::localisedText(c.engine, "GroupNamesTitle", header, c.text("groupNamesTitle"),
                          {style::kTitleSize, style::kWhite, true});
-    shape(title.gameObject()).stretch({200, 40, 200, 40});
-    engine::ui::Text& hint = w::localisedText(c.engine, "GroupNamesHint", screen,
-                                              c.text("groupNamesHint"), {40, style::kLavender});
-    shape(hint.gameObject()).at({0.5f, 1}, {0, -kHeaderHeight}, {kRowWidth, 70}).pivot({0.5f, 1});
+    w::localisedText(c.engine, "GroupNamesHint", screen, c.text("groupNamesHint"),
+                     {40, style::kLavender});
 }
 
 // The player's number on a violet disc; red while the name repeats an earlier one.
@@ -61,13 +60,12 @@ GameObject& numberBadge(Context& c, GameObject& row, const std::string& name, st
     return repeated;
 }
 
-GroupNamesPanel::Fila buildRow(Context& c, GameObject& screen, GroupNamesPanel& panel,
+GroupNamesPanel::Fila buildRow(Context& c, GameObject& list, GroupNamesPanel& panel,
                                std::size_t index) {
     const std::string name = "GroupPlayer" + std::to_string(index + 1);
-    GameObject& row = w::panel(c.engine, name, screen, style::kCard, kRowHeight / 2);
+    GameObject& row = w::panel(c.engine, name, list, style::kCard, kRowHeight / 2);
     shape(row)
-        .at({0.5f, 1}, {0, -(kFirstRowTop + static_cast<float>(index) * kRowPitch)},
-            {kRowWidth, kRowHeight})
+        .at({0.5f, 1}, {0, -(static_cast<float>(index) * kRowPitch)}, {kRowWidth, kRowHeight})
         .pivot({0.5f, 1});
     GroupNamesPanel::Fila fila;
     fila.fila = row;
@@ -107,20 +105,16 @@ GroupNamesPanel::Fila buildRow(Context& c, GameObject& screen, GroupNamesPanel& 
     return fila;
 }
 
-GameObject& buildAddButton(Context& c, GameObject& screen, GroupNamesPanel& panel) {
+GameObject& buildAddButton(Context& c, GameObject& list, GroupNamesPanel& panel) {
     w::ButtonLook look{.fill = style::kGlassStrong,
                        .label = {style::kButtonSize, style::kWhite, true},
                        .radius = kRowHeight / 2,
                        .centred = true};
     GameObject& add =
-        w::labelledButton(c.engine, "GroupAddPlayer", screen, c.text("addPlayer"), look, c.click);
-    shape(add)
-        .at({0.5f, 1}, {0, -(kFirstRowTop + 2 * kRowPitch)}, {kRowWidth, kRowHeight})
-        .pivot({0.5f, 1});
+        w::labelledButton(c.engine, "GroupAddPlayer", list, c.text("addPlayer"), look, c.click);
+    shape(add).at({0.5f, 1}, {0, -2 * kRowPitch}, {kRowWidth, kRowHeight}).pivot({0.5f, 1});
     GameObject& plus = w::plusGlyph(c.engine, "GroupAddPlayerSign", add, 46, style::kWhite);
     shape(plus).anchor({0, 0.5f}).pivot({0, 0.5f}).position(48, 0);
-    // Larger text grows into the middle, never over the sign.
-    shape(*add.findChild("GroupAddPlayerLabel")).stretch({120, 12, 120, 12});
     w::onClick(add, panel, &GroupNamesPanel::AgregaJugador);
     return add;
 }
@@ -132,8 +126,6 @@ void buildShowNamesSwitch(Context& c, GameObject& screen, GroupNamesPanel& panel
                        .radius = kRowHeight / 2};
     GameObject& pill = w::labelledButton(c.engine, "GroupShowNames", screen,
                                          c.text("showNamesInResults"), look, c.click);
-    shape(pill).at({0.5f, 0}, {0, 390}, {kRowWidth, kRowHeight}).pivot({0.5f, 0});
-    shape(*pill.findChild("GroupShowNamesLabel")).stretch({44, 12, 200, 12});
     w::onClick(pill, panel, &GroupNamesPanel::ConmutaMostrarNombres);
     const auto track = [&](const std::string& name, engine::Color fill, engine::Color knob,
                            float knobSide) -> GameObject& {
@@ -155,12 +147,10 @@ void buildShowNamesSwitch(Context& c, GameObject& screen, GroupNamesPanel& panel
 void buildFooter(Context& c, GameObject& screen, GroupNamesPanel& panel) {
     engine::ui::Text& few = w::localisedText(c.engine, "GroupNeedsTwo", screen,
                                              c.text("groupNeedsTwo"), {38, style::kLavender});
-    shape(few.gameObject()).at({0.5f, 0}, {0, 320}, {kRowWidth, 60}).pivot({0.5f, 0});
     panel.avisoFaltan = few.gameObject();
     engine::ui::Text& twice =
         w::localisedText(c.engine, "GroupRepeatedName", screen, c.text("groupDuplicateName"),
                          {40, style::kAccent, true});
-    shape(twice.gameObject()).at({0.5f, 0}, {0, 320}, {kRowWidth, 60}).pivot({0.5f, 0});
     panel.avisoRepetido = twice.gameObject();
 
     w::ButtonLook look{.fill = style::kAccent,
@@ -172,9 +162,65 @@ void buildFooter(Context& c, GameObject& screen, GroupNamesPanel& panel) {
                        .centred = true};
     GameObject& start =
         w::labelledButton(c.engine, "GroupStart", screen, c.text("startGroup"), look, c.click);
-    shape(start).at({0.5f, 0}, {0, style::kBannerRoom + 10}, {760, 150}).pivot({0.5f, 0});
     w::onClick(start, panel, &GroupNamesPanel::Empieza);
     panel.botonEmpezar = start;
+}
+
+// Larger text gets a two-line title and hint, a taller add button and switch, and a wider start
+// button; the rows and the add button scroll between the hint and the switch.
+void arrangeNames(GameObject& screen) {
+    const auto find = [&](const char* name) {
+        return engine::Ref<GameObject>(*screen.findChild(name));
+    };
+    GameObject& list = *screen.findChild("GroupNamesScroll/GroupNamesList");
+    const engine::Ref<GameObject> p[] = {
+        find("GroupNamesHeader"),
+        find("GroupNamesHeader/GroupNamesTitle"),
+        find("GroupNamesHint"),
+        find("GroupNamesScroll"),
+        list,
+        *list.findChild("GroupAddPlayer"),
+        *list.findChild("GroupAddPlayer/GroupAddPlayerLabel"),
+        find("GroupShowNames"),
+        find("GroupShowNames/GroupShowNamesLabel"),
+        find("GroupNeedsTwo"),
+        find("GroupRepeatedName"),
+        find("GroupStart"),
+        find("GroupStart/GroupStartLabel"),
+    };
+    w::followTextScale(screen, [p](float s) {
+        const bool larger = s > 1;
+        const float header = larger ? 80 + 200 * s : kHeaderHeight;
+        shape(*p[0]).topBand(header);
+        engine::ui::stretch(*p[1], {200, 40, 200, 40});
+        const float hint = larger ? 94 * s : 70;
+        shape(*p[2]).at({0.5f, 1}, {0, -header}, {kRowWidth, hint}).pivot({0.5f, 1});
+        const float listTop = larger ? header + hint + 20 : kFirstRowTop;
+        const float addHeight = larger ? 100 + 80 * s : kRowHeight;
+        const float message = larger ? 60 * s : 60;
+        const float switchHeight = larger ? kRowHeight * s : kRowHeight;
+        const float switchBottom = larger ? 320 + message + 20 : 390;
+        engine::ui::stretch(*p[3],
+                            {0, listTop, 0, switchBottom + switchHeight + (larger ? 20 : 0)});
+        shape(*p[4]).topBand(GroupRound::kMaxPlayers * kRowPitch + (larger ? addHeight : 0));
+        // The add button stands where the next row would: only its size is set here.
+        p[5]->rect().sizeDelta = {kRowWidth, addHeight};
+        // Larger text grows into the middle, never over the sign.
+        engine::ui::stretch(*p[6], {larger ? 100.0f : 120, 12, larger ? 40.0f : 120, 12});
+        shape(*p[7]).at({0.5f, 0}, {0, switchBottom}, {kRowWidth, switchHeight}).pivot({0.5f, 0});
+        engine::ui::stretch(*p[8], {44, 12, 200, 12});
+        for (std::size_t i : {9u, 10u}) {
+            shape(*p[i]).at({0.5f, 0}, {0, 320}, {kRowWidth, message}).pivot({0.5f, 0});
+        }
+        shape(*p[11])
+            .at({0.5f, 0}, {0, style::kBannerRoom + 10}, {larger ? 1000.0f : 760, 150})
+            .pivot({0.5f, 0});
+        if (larger) {
+            engine::ui::stretch(*p[12], {126, 12, 36, 12});
+        } else {
+            engine::ui::stretch(*p[12], {126, 12, 126, 12});
+        }
+    });
 }
 
 } // namespace
@@ -191,12 +237,17 @@ GroupNamesPanel& buildGroupNames(Context& c, GameObject& menu) {
     panel.sonidoAtras = c.clip(c.content.scene.sounds.back);
     panel.textoMarcador = c.text("playerPlaceholder");
     buildHeader(c, screen, panel);
+    GameObject& view = engine::ui::createUiObject(c.engine, "GroupNamesScroll", screen);
+    view.addComponent<engine::ui::Image>(engine::Color::clear());
+    GameObject& list = engine::ui::createUiObject(c.engine, "GroupNamesList", view);
+    view.addComponent<engine::ui::ScrollRect>().content = list;
     for (std::size_t i = 0; i < GroupRound::kMaxPlayers; ++i) {
-        panel.filas.push_back(buildRow(c, screen, panel, i));
+        panel.filas.push_back(buildRow(c, list, panel, i));
     }
-    panel.botonAgregar = buildAddButton(c, screen, panel);
+    panel.botonAgregar = buildAddButton(c, list, panel);
     buildShowNamesSwitch(c, screen, panel);
     buildFooter(c, screen, panel);
+    arrangeNames(screen);
     screen.setActive(false);
     return panel;
 }

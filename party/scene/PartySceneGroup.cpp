@@ -3,6 +3,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/GroupCategoryCard.hpp"
 #include "party/GroupCategoryPick.hpp"
 #include "party/GroupScreens.hpp"
@@ -23,6 +24,10 @@ constexpr float kHeaderHeight = 330;
 constexpr float kCardWidth = 1080 - 2 * style::kMargin;
 constexpr float kCardHeight = 190;
 
+float largerCardHeight(float s) {
+    return 50 + 205 * s;
+}
+
 void buildHeader(Context& c, GameObject& screen, GroupCategoryPick& pick) {
     GameObject& header = engine::ui::createUiObject(c.engine, "GroupPickHeader", screen);
     shape(header).topBand(kHeaderHeight);
@@ -33,20 +38,49 @@ void buildHeader(Context& c, GameObject& screen, GroupCategoryPick& pick) {
     engine::ui::Text& title =
         w::localisedText(c.engine, "GroupPickTitle", header, c.text("groupPickTitle"),
                          {style::kTitleSize, style::kWhite, true});
-    shape(title.gameObject())
-        .anchors({0, 1}, {1, 1})
-        .pivot({0.5f, 1})
-        .size(-400, 132)
-        .position(30, -60);
-    engine::ui::Text& hint =
-        w::localisedText(c.engine, "GroupPickHint", header, c.text("groupPickHint"),
-                         {style::kBodySize, style::kLavender});
-    shape(hint.gameObject()).at({0.5f, 0}, {0, 40}, {960, 96}).pivot({0.5f, 0});
+    w::localisedText(c.engine, "GroupPickHint", header, c.text("groupPickHint"),
+                     {style::kBodySize, style::kLavender});
+}
+
+// Larger text puts the title on its own two lines under the back button, with three for the
+// hint, and the list below them; the locked notice gets a second line.
+void arrangePick(GameObject& screen) {
+    const auto find = [&](const char* name) {
+        return engine::Ref<GameObject>(*screen.findChild(name));
+    };
+    const engine::Ref<GameObject> p[] = {find("GroupPickHeader"),
+                                         find("GroupPickHeader/GroupPickTitle"),
+                                         find("GroupPickHeader/GroupPickHint"),
+                                         find("GroupPickScroll"),
+                                         find("GroupPickScroll/GroupPickList"),
+                                         find("GroupLockedNotice")};
+    w::followTextScale(screen, [p](float s) {
+        auto* grid = p[4]->getComponent<engine::ui::GridLayoutGroup>();
+        if (s <= 1) {
+            shape(*p[0]).topBand(kHeaderHeight);
+            shape(*p[1]).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(-400, 132).position(30, -60);
+            shape(*p[2]).at({0.5f, 0}, {0, 40}, {960, 96}).pivot({0.5f, 0});
+            engine::ui::stretch(*p[3], {0, kHeaderHeight, 0, style::kBannerRoom});
+            grid->cellSize = {kCardWidth, kCardHeight};
+            grid->fitHeight = false;
+            shape(*p[5]).size(940, 140);
+            return;
+        }
+        const float title = 197 * s;
+        const float hint = 154 * s;
+        const float header = 200 + title + 10 + hint + 20;
+        shape(*p[0]).topBand(header);
+        shape(*p[1]).at({0.5f, 1}, {0, -200}, {kCardWidth, title}).pivot({0.5f, 1});
+        shape(*p[2]).at({0.5f, 1}, {0, -(210 + title)}, {960, hint}).pivot({0.5f, 1});
+        engine::ui::stretch(*p[3], {0, header, 0, style::kBannerRoom});
+        grid->cellSize = {kCardWidth, largerCardHeight(s)};
+        grid->fitHeight = true;
+        shape(*p[5]).size(940, 140 * s);
+    });
 }
 
 GameObject& buildList(Context& c, GameObject& screen) {
     GameObject& view = engine::ui::createUiObject(c.engine, "GroupPickScroll", screen);
-    shape(view).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
     view.addComponent<engine::ui::Image>(engine::Color::clear());
     view.addComponent<engine::ui::Mask>().showMaskGraphic = false;
     GameObject& content = engine::ui::createUiObject(c.engine, "GroupPickList", view);
@@ -59,6 +93,33 @@ GameObject& buildList(Context& c, GameObject& screen) {
     grid.padding.top = 10;
     view.addComponent<engine::ui::ScrollRect>().content = content;
     return content;
+}
+
+// With larger text a card's title takes two lines over its whole width, and the bar shares the
+// line under it with the counter (or the lock). Each copy of the card arranges its own parts.
+void arrangeCard(GameObject& card) {
+    const auto arrange = [](GameObject& self, float s) {
+        GameObject& title = *self.findChild("GroupCardTitle");
+        GameObject& bar = *self.findChild("GroupCardBarHolder");
+        GameObject& counter = *self.findChild("GroupCardCounter");
+        GameObject& lock = *self.findChild("GroupCardLock");
+        if (s <= 1) {
+            shape(title).at({0, 1}, {200, -22}, {560, 90}).pivot({0, 1});
+            shape(bar).at({0, 0}, {204, 40}, {500, 26}).pivot({0, 0});
+            shape(counter).at({1, 0.5f}, {-36, 0}, {200, 80}).pivot({1, 0.5f});
+            shape(lock).anchor({1, 0.5f}).pivot({1, 0.5f}).position(-36, 0);
+            return;
+        }
+        const float line = 64 * s;
+        shape(title).at({0, 1}, {200, -22}, {kCardWidth - 236, 140 * s}).pivot({0, 1});
+        shape(counter).at({1, 0}, {-36, 16}, {300, line}).pivot({1, 0});
+        shape(bar)
+            .at({0, 0}, {204, 16 + line / 2 - 13}, {kCardWidth - 204 - 36 - 320, 26})
+            .pivot({0, 0});
+        shape(lock).anchor({1, 0}).pivot({1, 0}).position(-36, 16 + line / 2 - 55);
+    };
+    arrange(card, 1);
+    card.addComponent<engine::ui::TextScaleLayout>().arrange = arrange;
 }
 
 // A wide card: the category's icon on a halo, its title, and the group's progress, or a lock.
@@ -75,23 +136,20 @@ GameObject& buildCard(Context& c) {
     engine::ui::Text& title = w::localisedText(
         c.engine, "GroupCardTitle", card, {}, {56, style::kWhite, true, TextAlignment::MiddleLeft});
     title.outline = style::kShade;
-    shape(title.gameObject()).at({0, 1}, {200, -22}, {560, 90}).pivot({0, 1});
     parts.titulo = title.gameObject();
     GameObject& barHolder = engine::ui::createUiObject(c.engine, "GroupCardBarHolder", card);
-    shape(barHolder).at({0, 0}, {204, 40}, {500, 26}).pivot({0, 0});
     parts.barra =
         w::progressBar(c.engine, "GroupCardBar", barHolder, style::kShade, style::kWhite, 26);
     engine::ui::stretch(*barHolder.findChild("GroupCardBar"));
     engine::ui::Text& counter =
         w::text(c.engine, "GroupCardCounter", card, "0/0",
                 {style::kButtonSize, style::kWhite, true, TextAlignment::MiddleRight});
-    shape(counter.gameObject()).at({1, 0.5f}, {-36, 0}, {200, 80}).pivot({1, 0.5f});
     parts.contador = counter.gameObject();
     GameObject& lock = w::disc(c.engine, "GroupCardLock", card, style::kCard, 110);
-    shape(lock).anchor({1, 0.5f}).pivot({1, 0.5f}).position(-36, 0);
     GameObject& lockIcon = w::picture(c.engine, "GroupCardLockIcon", lock, "lock");
     shape(lockIcon).size(70, 70);
     parts.candado = lock;
+    arrangeCard(card);
     card.setActive(false);
     return card;
 }
@@ -122,6 +180,7 @@ void buildGroupScreens(Context& c) {
     pick.contenido = buildList(c, screen);
     pick.plantillaTarjeta = buildCard(c);
     pick.avisoBloqueada = buildLockedNotice(c, screen);
+    arrangePick(screen);
     GameObject& round = buildGroupRound(c, screen);
     pick.panelRonda = round;
     screen.setActive(false);

@@ -102,7 +102,10 @@ Localised shareMessage(Context& c) {
 // "Picture saved!" with the folder under it, over everything near the bottom, for a moment
 // after a share that the system kept as a file.
 GameObject& buildSavedNotice(Context& c) {
-    GameObject& notice = w::panel(c.engine, "ShareSavedNotice", c.canvas, style::kInk, 70);
+    // A canvas of its own, so that it also shows over the photo review it may be shared from.
+    GameObject& layer =
+        engine::ui::createCanvas(c.engine, "ShareSavedCanvas", style::kSavedNoticeCanvasOrder);
+    GameObject& notice = w::panel(c.engine, "ShareSavedNotice", layer, style::kInk, 70);
     shape(notice).at({0.5f, 0}, {0, style::kBannerRoom + 60}, {940, 200}).pivot({0.5f, 0});
     notice.getComponent<engine::ui::Image>()->raycastTarget = false;
     GameObject& tick = w::disc(c.engine, "ShareSavedTick", notice, style::kYes, 120);

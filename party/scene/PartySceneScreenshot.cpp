@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "party/PhotoReviewBack.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "party/scene/PromoParts.hpp"
@@ -17,7 +18,7 @@ using engine::GameObject;
 using engine::ui::shape;
 namespace w = widgets;
 
-constexpr int kPhotoCanvasOrder = 100;
+constexpr int kPhotoCanvasOrder = style::kPhotoCanvasOrder;
 
 // The share-screen layout's sharer (tagged "PANT_SHARE"), found when pressed.
 void shareWhenClicked(Context& c, GameObject& button, void (shell::ShareScript::*share)()) {
@@ -36,31 +37,39 @@ void hideWhenClicked(GameObject& button, GameObject& hidden) {
         [ref] { engine::showIfAlive(ref, false); });
 }
 
+// The offer after a photo: a card over a shade that keeps the finish screen's buttons from
+// taking taps until the player goes on. Its buttons sit on the shade (the object the photo flow
+// shows), drawn over the card.
 GameObject& actionsBar(PromoContext& p, GameObject& bar, shell::ZorvikScreenShare& review) {
     Context& c = p.c;
-    GameObject& card = w::panel(c.engine, "PhotoActions", bar, style::kSoftInk, style::kCardRadius);
-    shape(card).at({0.5f, 0}, {0, style::kBannerRoom + 30}, {980, 300}).pivot({0.5f, 0});
-    card.setActive(false);
+    GameObject& offer =
+        w::panel(c.engine, "PhotoActions", bar, engine::Color::black().withAlpha(0.6f), 0);
+    engine::ui::stretch(offer);
+    offer.setActive(false);
+    constexpr float kCardBottom = style::kBannerRoom + 30;
+    GameObject& card =
+        w::panel(c.engine, "PhotoActionsCard", offer, style::kSoftInk, style::kCardRadius);
+    shape(card).at({0.5f, 0}, {0, kCardBottom}, {980, 300}).pivot({0.5f, 0});
     engine::ui::Text& title = w::localisedText(c.engine, "PhotoTitle", card, p.text("photoTaken"),
                                                {56, style::kWhite, true});
     shape(title.gameObject()).at({0.5f, 1}, {0, -26}, {900, 90}).pivot({0.5f, 1});
     w::ButtonLook soft{
         .fill = style::kSoft, .label = {46, style::kSoftInk, true}, .radius = 60, .centred = true};
-    GameObject& next =
-        w::labelledButton(c.engine, "PhotoContinueButton", card, p.text("continue"), soft, c.click);
-    shape(next).at({0, 0}, {40, 36}, {430, 130}).pivot({0, 0});
-    hideWhenClicked(next, card);
+    GameObject& next = w::labelledButton(c.engine, "PhotoContinueButton", offer, p.text("continue"),
+                                         soft, c.click);
+    shape(next).at({0.5f, 0}, {-235, kCardBottom + 36}, {430, 130}).pivot({0.5f, 0});
+    hideWhenClicked(next, offer);
     w::ButtonLook gold{.fill = style::kAccent,
                        .label = {46, style::kAccentInk, true},
                        .radius = 60,
                        .centred = true};
     GameObject& see =
-        w::labelledButton(c.engine, "PhotoSeeButton", card, p.text("seePhoto"), gold, c.click);
-    shape(see).at({1, 0}, {-40, 36}, {430, 130}).pivot({1, 0});
+        w::labelledButton(c.engine, "PhotoSeeButton", offer, p.text("seePhoto"), gold, c.click);
+    shape(see).at({0.5f, 0}, {235, kCardBottom + 36}, {430, 130}).pivot({0.5f, 0});
     w::onClick(see, review, &shell::ZorvikScreenShare::ReviewQuestion);
     review.ContinueButton = next;
     review.ReviewButton = see;
-    return card;
+    return offer;
 }
 
 GameObject& reviewPanel(PromoContext& p, GameObject& holder, shell::ZorvikScreenShare& review,
@@ -90,13 +99,14 @@ GameObject& reviewPanel(PromoContext& p, GameObject& holder, shell::ZorvikScreen
                        .centred = true};
     GameObject& share =
         w::labelledButton(c.engine, "PhotoShareButton", card, p.text("shareAnyApp"), gold, c.click);
-    shape(share).at({1, 0}, {-40, 40}, {400, 130}).pivot({1, 0});
+    // The wider of the two: "Compartilhar" beside its icon.
+    shape(share).at({1, 0}, {-40, 40}, {480, 130}).pivot({1, 0});
     shareWhenClicked(c, share, &shell::ShareScript::Test);
     w::ButtonLook soft{
         .fill = style::kSoft, .label = {46, style::kSoftInk, true}, .radius = 60, .centred = true};
     GameObject& close =
         w::labelledButton(c.engine, "PhotoCloseButton", card, c.text("close"), soft, c.click);
-    shape(close).at({0, 0}, {40, 40}, {400, 130}).pivot({0, 0});
+    shape(close).at({0, 0}, {40, 40}, {320, 130}).pivot({0, 0});
     w::onClick(close, review, &shell::ZorvikScreenShare::HideReview);
     hideWhenClicked(close, actions);
     return panel;
@@ -117,6 +127,10 @@ void buildScreenshotReview(PromoContext& p) {
     review.ScreenshotCanvas = bar;
     GameObject& actions = actionsBar(p, bar, review);
     review.ReviewPanel = reviewPanel(p, holder, review, actions);
+    auto& back = holder.addComponent<PhotoReviewBack>();
+    back.review = review;
+    back.offer = actions;
+    holder.setAsFirstSibling();
 }
 
 void photoButton(Context& c, GameObject& parent) {

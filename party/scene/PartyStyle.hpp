@@ -54,5 +54,8 @@ constexpr float kCardRadius = 56;
 constexpr float kPillRadius = 75;
 // The ad banner's strip along the bottom edge, kept free of controls.
 constexpr float kBannerRoom = 150;
+// Canvases over the scene's own: the photo review, and the notice of a saved share over it.
+constexpr int kPhotoCanvasOrder = 100;
+constexpr int kSavedNoticeCanvasOrder = 150;
 
 } // namespace party::style

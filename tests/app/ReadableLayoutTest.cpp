@@ -62,6 +62,14 @@ wait 1.5
 tap NextButton
 wait 1.7
 shot finish
+tap PhotoButton
+wait 1.5
+shot photo-offer
+tap PhotoSeeButton
+wait 1
+shot photo-review
+tap PhotoCloseButton
+wait 0.5
 tap PanelBackButton
 wait 1
 drag 540 500 540 1800
@@ -208,8 +216,8 @@ const std::set<std::string> kNotYetAtFullScale = {
     "cardmatch board",      "cardmatch lost",       "cardmatch menu",      "party catalogue",
     "party categories",     "party categories-end", "party exit",          "party family-hint",
     "party finish",         "party first-language", "party menu",          "party more-games",
-    "party pack-question",  "party pack-result",    "party policy",        "party question",
-    "party result",
+    "party pack-question",  "party photo-offer",    "party photo-review",  "party pack-result",
+    "party policy",         "party question",       "party result",
 };
 
 struct Case {

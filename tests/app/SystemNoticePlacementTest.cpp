@@ -1,18 +1,11 @@
 // The notice that progress cannot be saved comes while a round is being played (that is when
 // progress is written): it may cover a screen's header for its few seconds, never the question,
 // the answer or a control of the round.
-#include "app/App.hpp"
-#include "app/DriverScript.hpp"
-#include "app/Options.hpp"
-#include "app/PlatformServices.hpp"
-#include "app/Presentation.hpp"
-#include "app/ScriptDriver.hpp"
-#include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "shell/SystemNotice.hpp"
-#include "tests/testkit/TestEngine.hpp"
+#include "tests/app/ScriptedParty.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -67,47 +60,31 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
     for (const auto& [code, index] : languages) {
         SCOPED_TRACE(code);
-        testkit::TestEngine t;
-        app::Options options;
-        options.headless = true;
-        options.offline = true;
-        auto presentation = app::Presentation::create(t.engine(), options);
-        ASSERT_TRUE(presentation);
-        app::PlatformServices services(t.engine(), options);
-        app::registerScenes(t.engine());
-        shell::SystemNotice& notice = shell::SystemNotice::create(t.engine());
+        apptest::ScriptedParty app;
+        shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
         notice.label->text =
             shell::SystemNoticeTexts::text(shell::SystemNoticeTexts::Kind::DiskFull, index);
         notice.panel->setActive(true);
-        auto* ui = t->services().get<engine::ui::UiSystem>();
+        auto* ui = app.engine().services().get<engine::ui::UiSystem>();
         ASSERT_TRUE(ui);
 
         std::string script = kRound;
         script.replace(script.find("%LANG%"), 6, code);
         std::vector<std::string> found;
         int stops = 0;
-        app::ScriptDriver driver(
-            t.engine(), app::DriverScript::parse(script), [&](const std::filesystem::path& file) {
-                ++stops;
-                auto card = ui->screenRect(*notice.panel);
-                EXPECT_TRUE(card) << file;
-                if (card) {
-                    // What is on top at each stop: the panel covers the category screen.
-                    const std::string stop = file.stem().string();
-                    const engine::GameObject* shown =
-                        t->find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
-                    EXPECT_TRUE(shown) << stop;
-                    if (shown) {
-                        covered(*ui, *shown, *card, stop, found);
-                    }
-                }
-                return true;
-            });
-        t->loadScene("party");
-        while (driver.beforeFrame()) {
-            t.step();
-        }
-        EXPECT_EQ(driver.failure(), "");
+        const std::string failure = app.run(script, [&](const std::string& stop) {
+            ++stops;
+            auto card = ui->screenRect(*notice.panel);
+            EXPECT_TRUE(card) << stop;
+            // What is on top at each stop: the panel covers the category screen.
+            const engine::GameObject* shown =
+                app.engine().find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
+            EXPECT_TRUE(shown) << stop;
+            if (card && shown) {
+                covered(*ui, *shown, *card, stop, found);
+            }
+        });
+        EXPECT_EQ(failure, "");
         EXPECT_EQ(stops, 3);
         std::string all;
         for (const std::string& f : found) {

@@ -2,6 +2,7 @@
 
 #include "cardmatch/Card.hpp"
 #include "cardmatch/CardPressInput.hpp"
+#include "cardmatch/scene/CardMatchLargerText.hpp"
 #include "cardmatch/scene/CardMatchStyle.hpp"
 #include "cardmatch/scene/CardMatchWidgets.hpp"
 #include "engine/ui/Animation.hpp"
@@ -146,6 +147,7 @@ Menu buildMenu(engine::Engine& e, GameObject& canvas, const CardTexts& texts) {
         roundButton(e, "BotonReiniciarScore", root, "cardmatch/reset", style::kExitMenu);
     shape(reset).at({0.5f, 0}, {300, style::kBottomRow}, {120, 120});
 
+    arrangeMenu(root);
     return {&root, &play, &exit, &reset, &record.gameObject()};
 }
 
@@ -184,6 +186,7 @@ GamePanel buildGamePanel(engine::Engine& e, GameObject& canvas, const CardTexts&
     hint.minSize = 28;
     shape(hint.gameObject()).at({0.5f, 0}, {0, style::kBottomRow}, {500, 80});
 
+    arrangeGamePanel(root);
     return {&root, &clock, &level, &score, hearts, &grid, &home, &exit};
 }
 
@@ -219,6 +222,7 @@ EndPanel buildEndPanel(engine::Engine& e, GameObject& canvas, const EndPanelName
     GameObject& exit = roundButton(e, names.exit, sheet, "cardmatch/close", style::kExit);
     shape(exit).at({0.5f, 0}, {120, 70}, {style::kRoundButton, style::kRoundButton});
 
+    arrangeEndPanel(root);
     root.setActive(false);
     return {&root, &finalScore, &record, &play, &home, &exit};
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/TextScaleLayout.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace engine::ui {
@@ -25,6 +26,13 @@ void TextScaleLayout::follow(float textScale) {
     }
     arrangedFor_ = textScale;
     arrange(gameObject(), textScale);
+}
+
+TextScaleLayout& followTextScale(GameObject& screen, std::function<void(float textScale)> arrange) {
+    arrange(1);
+    auto& layout = screen.addComponent<TextScaleLayout>();
+    layout.arrange = [arrange = std::move(arrange)](GameObject&, float scale) { arrange(scale); };
+    return layout;
 }
 
 } // namespace engine::ui

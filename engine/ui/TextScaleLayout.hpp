@@ -26,4 +26,8 @@ private:
     std::optional<float> arrangedFor_;
 };
 
+// Puts a TextScaleLayout on `screen` that runs `arrange` (for parts it holds on to itself) and
+// arranges it for plain text at once.
+TextScaleLayout& followTextScale(GameObject& screen, std::function<void(float textScale)> arrange);
+
 } // namespace engine::ui

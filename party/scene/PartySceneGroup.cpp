@@ -54,7 +54,7 @@ void arrangePick(GameObject& screen) {
                                          find("GroupPickScroll"),
                                          find("GroupPickScroll/GroupPickList"),
                                          find("GroupLockedNotice")};
-    w::followTextScale(screen, [p](float s) {
+    engine::ui::followTextScale(screen, [p](float s) {
         auto* grid = p[4]->getComponent<engine::ui::GridLayoutGroup>();
         if (s <= 1) {
             shape(*p[0]).topBand(kHeaderHeight);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/TextField.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupNamesPanel.hpp"
 #include "party/GroupRound.hpp"
@@ -188,7 +189,7 @@ void arrangeNames(GameObject& screen) {
         find("GroupStart"),
         find("GroupStart/GroupStartLabel"),
     };
-    w::followTextScale(screen, [p](float s) {
+    engine::ui::followTextScale(screen, [p](float s) {
         const bool larger = s > 1;
         const float header = larger ? 80 + 200 * s : kHeaderHeight;
         shape(*p[0]).topBand(header);

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/GroupRound.hpp"
 #include "party/GroupRoundPlay.hpp"
 #include "party/GroupSummaryRow.hpp"
@@ -174,7 +175,7 @@ void arrangeResult(GameObject& view, GameObject& content, const std::vector<Resu
     engine::Ref<GameObject> holder = content;
     engine::Ref<GameObject> buttons[] = {end, next};
     const engine::RectTransform made[] = {end.rect(), next.rect()};
-    w::followTextScale(view, [=](float scale) {
+    engine::ui::followTextScale(view, [=](float scale) {
         const bool larger = scale > 1;
         shape(*holder).topBand(stack(rows, scale));
         for (std::size_t i = 0; i < 2; ++i) {
@@ -233,7 +234,7 @@ void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
             rowParts.emplace_back(*o, o->rect());
         }
     }
-    w::followTextScale(*p.view, [=](float scale) {
+    engine::ui::followTextScale(*p.view, [=](float scale) {
         for (const auto& [object, rect] : made) {
             object->rect() = rect;
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/GroupRoundPlay.hpp"
 #include "party/GroupScreens.hpp"
 #include "party/cambioTexto.hpp"
@@ -76,7 +77,7 @@ void arrangeHeader(GameObject& panel, GameObject& header, GameObject& card) {
     engine::Ref<GameObject> parts[] = {header, card, *header.findChild("GroupTitle"),
                                        *header.findChild("GroupProgressHolder"),
                                        *header.findChild("GroupCounter")};
-    w::followTextScale(panel, [parts](float scale) {
+    engine::ui::followTextScale(panel, [parts](float scale) {
         const bool larger = scale > 1;
         const float titleHeight = larger ? 150 * scale : 132;
         const float counterHeight = larger ? 70 * scale : 84;
@@ -111,7 +112,7 @@ void arrangeAskView(GameObject& ask, std::initializer_list<GameObject*> list) {
             made.emplace_back(*child, child->rect());
         }
     }
-    w::followTextScale(ask, [made](float scale) {
+    engine::ui::followTextScale(ask, [made](float scale) {
         for (const auto& [object, rect] : made) {
             object->rect() = rect;
         }
@@ -194,7 +195,7 @@ void buildHandOver(Context& c, GameObject& card, GroupRoundPlay& round) {
     engine::Ref<GameObject> parts[] = {
         halo, disc, initial.gameObject(), pass.gameObject(), name.gameObject(), peek.gameObject(),
         ready};
-    w::followTextScale(view, [parts](float scale) {
+    engine::ui::followTextScale(view, [parts](float scale) {
         const bool larger = scale > 1;
         const float halo = larger ? 340 : 400;
         shape(*parts[0]).size(halo, halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -110);

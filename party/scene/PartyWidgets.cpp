@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
-#include "engine/ui/TextScaleLayout.hpp"
 #include "party/cambioTexto.hpp"
 #include "party/scene/PartyStyle.hpp"
 
@@ -115,12 +114,6 @@ GameObject& iconButton(engine::Engine& e, const std::string& name, GameObject& p
     GameObject& icon = picture(e, name + "Icon", b, sprite, tint);
     shape(icon).size(diameter * 0.52f, diameter * 0.52f);
     return b;
-}
-
-void followTextScale(GameObject& screen, std::function<void(float textScale)> arrange) {
-    arrange(1);
-    screen.addComponent<engine::ui::TextScaleLayout>().arrange =
-        [arrange = std::move(arrange)](GameObject&, float scale) { arrange(scale); };
 }
 
 std::array<GameObject*, 3> starRow(engine::Engine& e, const std::string& name, GameObject& parent,

@@ -8,7 +8,6 @@
 #include "party/Localised.hpp"
 
 #include <array>
-#include <functional>
 #include <string>
 
 // The pieces the party scene is made of, each a small object tree under a parent. Positions and
@@ -86,10 +85,6 @@ void onClick(GameObject& button, T& target, void (T::*operation)()) {
         }
     });
 }
-
-// Lays `screen`'s parts out by `arrange` for the canvas's text scale (1 for plain text) each time
-// the screen shows and whenever the scale changes, so that larger text gets the room it needs.
-void followTextScale(GameObject& screen, std::function<void(float textScale)> arrange);
 
 // Three star pictures side by side, named Star1..Star3, in a row of `starSize` cells.
 std::array<GameObject*, 3> starRow(engine::Engine& e, const std::string& name, GameObject& parent,

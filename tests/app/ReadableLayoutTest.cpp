@@ -211,13 +211,12 @@ quit
 // below the asked size: every check but that one holds for them. A screen leaves this list once
 // its boxes, rows and lists make room for its texts at full size.
 const std::set<std::string> kNotYetAtFullScale = {
-    "ballgame categories",  "ballgame intro",       "ballgame level-back", "ballgame level-hud",
-    "ballgame level-start", "ballgame menu",        "ballgame settings",   "ballgame shop",
-    "cardmatch board",      "cardmatch lost",       "cardmatch menu",      "party catalogue",
-    "party categories",     "party categories-end", "party exit",          "party family-hint",
-    "party finish",         "party first-language", "party menu",          "party more-games",
-    "party pack-question",  "party photo-offer",    "party photo-review",  "party pack-result",
-    "party policy",         "party question",       "party result",
+    "ballgame categories",  "ballgame intro",      "ballgame level-back",  "ballgame level-hud",
+    "ballgame level-start", "ballgame menu",       "ballgame settings",    "ballgame shop",
+    "party catalogue",      "party categories",    "party categories-end", "party exit",
+    "party family-hint",    "party finish",        "party first-language", "party menu",
+    "party more-games",     "party pack-question", "party photo-offer",    "party photo-review",
+    "party pack-result",    "party policy",        "party question",       "party result",
 };
 
 struct Case {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/GameObject.hpp"
+
+// How the card game's screens make room for larger text: each keeps its layout as built for
+// plain text and, with larger text, gives its texts the room their full size needs.
+namespace PairFlip::screens {
+
+void arrangeMenu(engine::GameObject& root);
+void arrangeGamePanel(engine::GameObject& root);
+void arrangeEndPanel(engine::GameObject& root);
+
+} // namespace PairFlip::screens

@@ -13,6 +13,7 @@
 #include "shell/ShareScript.hpp"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -123,11 +124,11 @@ struct ResultRow {
     std::function<float(float scale)> heightAt = {};
 };
 
-// Places the rows one under another from the first one's top, each as tall as the text scale
-// makes it; returns where the last one's gap ends.
-float stack(const std::vector<ResultRow>& rows, float scale) {
+// Places the rows one under another from the first one's top (or `from`), each as tall as the text
+// scale makes it; returns where the last one's gap ends.
+float stack(const std::vector<ResultRow>& rows, float scale, std::optional<float> from = {}) {
     const bool larger = scale > 1;
-    float top = rows.front().top;
+    float top = from ? *from : rows.front().top;
     for (const ResultRow& row : rows) {
         const float grown = !larger        ? row.height
                             : row.heightAt ? row.heightAt(scale)
@@ -223,7 +224,7 @@ void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
         {{whole(*round.preguntaDivisiva)}, 324, 136, 4, true},
         {{whole(*round.repartoDivisivo)}, 464, 60, 16},
         {{whole(*p.rule)}, 540, 8, 12, false, true},
-        {{whole(*p.ratesLabel)}, 560, 60, 4, true},
+        {{whole(*p.ratesLabel)}, 560, 60, 4, false, false, [](float s) { return 100 * s; }},
     };
     std::vector<engine::Ref<GameObject>> players(round.filasResumen.begin(),
                                                  round.filasResumen.end());
@@ -261,10 +262,13 @@ void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
             shown += row->activeSelf() ? 1 : 0;
         }
         const float rowHeight = line + 54;
-        float top = stack(rows, scale);
+        // What a player looks for first, the match rates, comes before the question that split
+        // the group most.
+        float top = stack({rows[0], rows[5]}, scale);
         grid->cellSize = {kInner - 40, rowHeight};
         placed(*p.rows, top, {kInner - 40, static_cast<float>(shown) * rowHeight});
-        top += static_cast<float>(shown) * rowHeight + 30;
+        top += static_cast<float>(shown) * rowHeight + 20;
+        top = stack({rows[4], rows[1], rows[2], rows[3]}, scale, top) + 10;
         // The band's title on two lines, the category under it.
         shape(*bandParts[0]).size(110, 110).position(24, 0);
         shape(*bandParts[1]).at({0, 1}, {160, -26}, {790, 160 * scale}).pivot({0, 1});
@@ -273,9 +277,10 @@ void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
         shape(*p.logo).at({0.5f, 1}, {-330, -top}, {76, 76}).pivot({0.5f, 1});
         shape(*p.game).at({0.5f, 1}, {-270, -top}, {720, foot}).pivot({0, 1});
         shape(*p.sheet).topBand(top + foot + 30);
-        shape(*p.again).at({0.5f, 0}, {0, 40}, {920, 160}).pivot({0.5f, 0});
-        shape(*p.share).position(44, 220);
-        engine::ui::stretch(*p.scroll, {0, 0, 0, 400});
+        // Beside the share button, the label may take two lines.
+        shape(*p.again).size(736, 220).position(-44, 40);
+        shape(*p.share).position(44, 70);
+        engine::ui::stretch(*p.scroll, {0, 0, 0, 280});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/Input.hpp"
 #include "shell/fadeMusica.hpp"
 
 namespace shell {
@@ -33,6 +34,10 @@ void cambioEscena::irAEscena() {
 void cambioEscena::update() {
     if (!activar) {
         return;
+    }
+    if (auto* input = engine().services().get<engine::input::Input>();
+        input && input->backReleasedThisFrame()) {
+        input->consumeBack();
     }
     engine::GameObject* music = objetoMusicaFondo.get();
     auto* source = music ? music->getComponent<engine::audio::AudioSource>() : nullptr;

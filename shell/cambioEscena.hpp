@@ -7,7 +7,8 @@
 namespace shell {
 
 // A scene change that, when asked to, first lets the background music fade out and loads only
-// once it is silent.
+// once it is silent. Meanwhile the back key does nothing: the scene it would act on is leaving
+// (its object comes before the back-key controller's, so it sees the press first).
 class cambioEscena : public engine::ComponentOf<cambioEscena> {
 public:
     bool activarFadeMusica = false;

@@ -14,8 +14,11 @@ class RendererTextMeasure final : public engine::ui::TextMeasure {
 public:
     explicit RendererTextMeasure(engine::render::Renderer& renderer) : renderer_(renderer) {}
     float width(std::string_view utf8, float fontSize, bool bold) override;
+    engine::ui::TextExtent extent(const engine::render::TextDraw& text, engine::Vec2 box) override;
 
 private:
+    float scale() const;
+
     engine::render::Renderer& renderer_;
 };
 

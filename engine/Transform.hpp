@@ -20,6 +20,10 @@ struct RectTransform {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
     Vec2 anchoredPosition;
+    // Room the canvas makes for larger text, added to the size and to where the pivot sits; set
+    // by the UI's layout (zero at the plain text size), never by builders.
+    Vec2 reflowSize;
+    Vec2 reflowOffset;
 };
 
 } // namespace engine

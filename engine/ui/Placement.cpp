@@ -49,10 +49,10 @@ Placement placeChild(const Placement& parent, const GameObject& child) {
     const RectTransform r = child.hasRect() ? child.rect() : fillParent();
     const Vec2 span = Vec2::scale(r.anchorMax - r.anchorMin, parent.localSize);
     const Vec2 anchorLow = Vec2::scale(r.anchorMin, parent.localSize);
-    Vec2 size = span + r.sizeDelta;
+    Vec2 size = span + r.sizeDelta + r.reflowSize;
     size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
     const Vec2 pivotAt = anchorLow + Vec2::scale(span, r.pivot) + r.anchoredPosition +
-                         child.transform().localPosition.xy();
+                         r.reflowOffset + child.transform().localPosition.xy();
     const Vec2 scale = ownScale(child);
     const Vec2 localMin = pivotAt - Vec2::scale(scale, Vec2::scale(r.pivot, size));
 

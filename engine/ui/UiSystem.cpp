@@ -7,10 +7,12 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextFlow.hpp"
 #include "engine/ui/TextScaleLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -36,6 +38,7 @@ bool within(const GameObject& object, const GameObject* subtree) {
 void UiSystem::findLayoutParts() {
     grids_.clear();
     scrolls_.clear();
+    flows_.clear();
     CanvasWalker::Options options;
     options.applyLayoutGroups = true;
     CanvasWalker(engine_).walk(
@@ -45,6 +48,14 @@ void UiSystem::findLayoutParts() {
             }
             if (node.scroll) {
                 scrolls_.emplace_back(node.scroll);
+            }
+            // The outermost only: a flow lays out everything under it.
+            if (const auto* flow = node.object.getComponent<TextFlow>();
+                flow && flow->enabled() &&
+                std::none_of(flows_.begin(), flows_.end(), [&](const Ref<GameObject>& outer) {
+                    return outer && within(node.object, outer.get());
+                })) {
+                flows_.emplace_back(node.object);
             }
         },
         options);
@@ -82,6 +93,15 @@ void UiSystem::layout() {
                 parent ? placementOf(*parent) : std::optional<Placement>();
             at.grid->apply(*at.object, above ? above->localSize.y : kCanvasHeight);
         }
+    }
+    if (!flows_.empty()) {
+        std::unordered_set<const GameObject*> contents;
+        for (const Ref<ScrollRect>& scroll : scrolls_) {
+            if (scroll && scroll->content) {
+                contents.insert(scroll->content.get());
+            }
+        }
+        reflow_.apply(engine_, flows_, readability_.textScale, contents);
     }
     for (const Ref<ScrollRect>& scroll : scrolls_) {
         if (scroll && !scroll->dragging()) {

@@ -8,6 +8,7 @@
 #include "engine/ui/PointerDispatcher.hpp"
 #include "engine/ui/Readability.hpp"
 #include "engine/ui/TextFocus.hpp"
+#include "engine/ui/TextReflow.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,7 @@ public:
     explicit UiSystem(Engine& engine) : engine_(engine), textFocus_(engine) {}
 
     // Screens that follow the text scale are arranged for it, grid groups place their children,
-    // then scroll views pull their content within bounds.
+    // text flows make room for larger text, then scroll views pull their content within bounds.
     // Which grids and scroll views there are is found by walking the canvas only after the
     // scene's structure changed; otherwise the ones found last time are laid out again.
     void layout();
@@ -72,6 +73,8 @@ private:
     std::vector<GridAt> grids_;
     std::vector<Ref<ScrollRect>> scrolls_;
     std::vector<Ref<TextScaleLayout>> textScaleLayouts_;
+    std::vector<Ref<GameObject>> flows_;
+    TextReflow reflow_;
     std::optional<std::uint64_t> partsFoundAt_;
     Readability readability_;
 };

@@ -4,7 +4,9 @@
 #include "engine/ui/AnimatorPresets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TextFlow.hpp"
 #include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupNamesPanel.hpp"
@@ -249,6 +251,12 @@ void buildMenu(Context& c) {
     menu.addComponent<engine::ui::Animator>(
         engine::ui::panelSlideController({0, 0}, {-1080, 0}, 0.4f));
     menu.addComponent<engine::audio::AudioSource>().playOnAwake = false;
+    // With larger text the menu may grow past the screen's bottom: then it scrolls.
+    auto& scroll = menu.addComponent<engine::ui::ScrollRect>();
+    scroll.content = menu;
+    scroll.viewport = c.canvas;
+    scroll.setEnabled(false);
+    menu.addComponent<engine::ui::TextFlow>().scroll = scroll;
     buildHero(c, menu);
     buildTitle(c, menu);
     buildPlayButton(c, menu);

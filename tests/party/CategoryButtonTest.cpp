@@ -81,12 +81,14 @@ TEST_F(CategoryButtonTest, EveryPressOfAnUnlockedCategoryOpensAFreshCopy) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getComponent<party::ControladorJuegoVerdades>()->KeyNumeroPreguntaActiva,
               "CAT0_PREG_ACTIVA");
+    // Held, so that the copy's identity outlives it (its address may well be reused).
+    const auto firstIdentity = first->anchor();
     engine().destroy(*first);
     t->step();
     press(0);
     GameObject* second = opener.lastPopup().get();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->anchor(), firstIdentity);
     EXPECT_EQ(opened(kGameCopy), 1);
 }
 

@@ -32,7 +32,8 @@ class RectOnCanvas : public uitest::UiFixture, public ::testing::WithParamInterf
 TEST_P(RectOnCanvas, ComputesTheCanvasRectangle) {
     const RectCase& c = GetParam();
     auto& o = engine::ui::createUiObject(engine(), "o", canvas);
-    o.rect() = RectTransform{c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition};
+    o.rect() =
+        RectTransform{c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition, {}, {}};
     o.transform().localScale = c.scale;
     o.transform().localPosition = c.localPosition;
     auto placement = placementOf(o);

@@ -1,0 +1,380 @@
+#include "engine/ui/TextReflow.hpp"
+
+#include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextFlow.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace engine::ui {
+
+namespace {
+
+// Spacing a box keeps from the one above it when that one grows into the gap between them.
+constexpr float kKeptGap = 16;
+constexpr float kUnbounded = 1e5f;
+// A line may set a little wider, or a line a little taller, at another window size than the
+// one measured (hinting): the room made allows for it.
+constexpr float kNarrower = 0.96f;
+constexpr float kWider = 1.04f;
+constexpr float kTaller = 1.04f;
+constexpr std::size_t kCachedExtents = 4096;
+
+bool stretchedY(const GameObject& object) {
+    return !object.hasRect() || object.rect().anchorMin.y != object.rect().anchorMax.y;
+}
+
+bool stretchedX(const GameObject& object) {
+    return !object.hasRect() || object.rect().anchorMin.x != object.rect().anchorMax.x;
+}
+
+float ratio(float a, float b) {
+    return b != 0 ? a / b : 1;
+}
+
+// A child's rectangle in its parent's own units, y up from the parent's bottom.
+struct Box {
+    float left, right, bottom, top;
+    float middle() const { return (bottom + top) / 2; }
+    float centre() const { return (left + right) / 2; }
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+};
+
+Box boxIn(const Placement& parent, const Placement& child) {
+    const Vec2 size = child.size();
+    const float left = ratio(child.min.x - parent.min.x, parent.scale.x);
+    const float bottom = ratio(child.min.y - parent.min.y, parent.scale.y);
+    return {left, left + ratio(size.x, parent.scale.x), bottom,
+            bottom + ratio(size.y, parent.scale.y)};
+}
+
+Vec2 childScale(const GameObject& child) {
+    return child.transform().localScale.xy();
+}
+
+// A label of a few Chinese characters and no space reads as one word: it is not split, though
+// the line breaker may break between any two of them.
+bool shortChineseWord(const std::string& s) {
+    constexpr std::size_t kMostCharacters = 6;
+    std::size_t characters = 0;
+    bool chinese = false;
+    for (std::size_t i = 0; i < s.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead <= ' ') {
+            return false;
+        }
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 3 && i + 2 < s.size()) {
+            const unsigned code = ((lead & 0x0Fu) << 12) |
+                                  ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                                  (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            chinese = chinese || (code >= 0x4E00 && code <= 0x9FFF);
+        }
+        i += length;
+    }
+    return chinese && characters <= kMostCharacters;
+}
+
+std::string keyOf(const render::TextDraw& t, Vec2 box) {
+    std::string key = t.text;
+    key += '\x1f';
+    key += std::to_string(std::lround(t.fontSize * 16)) + ',' +
+           std::to_string(std::lround(t.minSize * 16)) + ',' +
+           std::to_string(std::lround(std::min(box.x, kUnbounded))) + ',' +
+           std::to_string(std::lround(std::min(box.y, kUnbounded))) + ',' +
+           std::to_string(std::lround(t.lineSpacing * 100)) + ',' + (t.bold ? 'b' : '-') +
+           (t.wrap ? 'w' : '-') + (t.bestFit ? 'f' : '-') + (t.outline.a > 0 ? 'o' : '-');
+    return key;
+}
+
+} // namespace
+
+struct TextReflow::Flowing {
+    GameObject* object;
+    Box box;       // x as the rows leave it, y as built
+    Vec2 growth;   // the child's own units
+    Vec2 inParent; // the same in the parent's units
+    float shift;   // down, parent's units
+    float moveX;   // right, parent's units
+    float stacked; // down, under the others of its row
+};
+
+void TextReflow::apply(Engine& engine, const std::vector<Ref<GameObject>>& roots, float textScale,
+                       const std::unordered_set<const GameObject*>& scrollContents) {
+    measure_ = engine.services().get<TextMeasure>();
+    const bool active = std::isfinite(textScale) && textScale > 1.001f && measure_;
+    if (!active && !applied_) {
+        return;
+    }
+    applied_ = active;
+    scale_ = textScale;
+    scrollContents_ = &scrollContents;
+    for (const Ref<GameObject>& root : roots) {
+        if (!root) {
+            continue;
+        }
+        clear(*root);
+        float growth = 0;
+        if (active) {
+            if (const std::optional<Placement> base = placementOf(*root)) {
+                plans_.clear();
+                // The screen keeps its width; it grows downwards.
+                growth = need(*root, *base).y;
+                if (root->hasRect()) {
+                    RectTransform& r = root->rect();
+                    r.reflowSize.y = growth;
+                    r.reflowOffset.y = -(1 - r.pivot.y) * growth * childScale(*root).y;
+                }
+                place(*root, {0, growth});
+            }
+        }
+        const auto* flow = root->getComponent<TextFlow>();
+        if (ScrollRect* scroll = flow ? flow->scroll.get() : nullptr) {
+            const bool tall = growth > 0.5f;
+            if (!tall && scroll->enabled()) {
+                scroll->clampContent(); // back to the top, where the plain layout has it
+            }
+            scroll->setEnabled(tall);
+        }
+    }
+    plans_.clear();
+    scrollContents_ = nullptr;
+}
+
+void TextReflow::clear(GameObject& object) {
+    if (object.hasRect()) {
+        object.rect().reflowSize = {};
+        object.rect().reflowOffset = {};
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        clear(object.child(i));
+    }
+}
+
+Vec2 TextReflow::need(GameObject& object, const Placement& base) {
+    Vec2 own;
+    if (const auto* text = object.getComponent<Text>(); text && text->enabled()) {
+        own = textNeed(*text, base.localSize);
+    }
+    std::vector<Flowing> flowing;
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = object.child(i);
+        if (!child.activeSelf()) {
+            continue;
+        }
+        const Placement placed = placeChild(base, child);
+        const Vec2 growth = need(child, placed);
+        const Vec2 scale{ratio(placed.scale.x, base.scale.x), ratio(placed.scale.y, base.scale.y)};
+        if (stretchedX(child) && !scrollContents_->contains(&child)) {
+            own.x = std::max(own.x, growth.x);
+        }
+        if (scrollContents_->contains(&child)) {
+            // Grows inside its view, which keeps its size: scrolling shows the rest.
+            items.push_back({&child, {}, growth, false});
+        } else if (stretchedY(child)) {
+            own.y = std::max(own.y, growth.y);
+            items.push_back({&child, {}, growth, true});
+        } else {
+            flowing.push_back(
+                {&child, boxIn(base, placed), growth, Vec2::scale(growth, scale), 0, 0, 0});
+        }
+    }
+    if (const auto* grid = object.getComponent<GridLayoutGroup>(); grid && grid->enabled()) {
+        // Even rows and columns: every cell grows as the one that needs most.
+        Vec2 most;
+        for (const Flowing& f : flowing) {
+            most = {std::max(most.x, f.inParent.x), std::max(most.y, f.inParent.y)};
+        }
+        for (Flowing& f : flowing) {
+            f.growth = most; // cells keep their scale
+            f.inParent = most;
+        }
+    }
+    std::stable_sort(flowing.begin(), flowing.end(),
+                     [](const Flowing& a, const Flowing& b) { return a.box.top > b.box.top; });
+    spreadRows(flowing, base.localSize.x);
+    float growth = own.y;
+    for (std::size_t i = 0; i < flowing.size(); ++i) {
+        Flowing& below = flowing[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Flowing& above = flowing[j];
+            const bool side =
+                above.box.right <= below.box.left + 1 || below.box.right <= above.box.left + 1;
+            if (side || above.box.middle() < below.box.top) {
+                continue;
+            }
+            const float gap = std::max(0.0f, above.box.bottom - below.box.top - kKeptGap);
+            below.shift = std::max(below.shift, above.shift + above.inParent.y - gap);
+        }
+        below.shift += below.stacked;
+        const float room = std::max(0.0f, below.box.bottom - kKeptGap);
+        growth = std::max(growth, below.shift + below.inParent.y - room);
+        items.push_back({below.object, {below.moveX, below.shift}, below.growth, false});
+    }
+    plans_[&object] = std::move(items);
+    return {std::max(own.x, 0.0f), std::max(growth, 0.0f)};
+}
+
+void TextReflow::spreadRows(std::vector<Flowing>& flowing, float parentWidth) {
+    constexpr float kEdge = 20; // kept from the parent's sides
+    const auto sideBySide = [](const Box& a, const Box& b) {
+        const float shared = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+        return shared > 0.5f * std::min(a.height(), b.height()) &&
+               (a.right <= b.left + 1 || b.right <= a.left + 1);
+    };
+    std::vector<bool> placed(flowing.size(), false);
+    for (std::size_t i = 0; i < flowing.size(); ++i) {
+        if (placed[i] || stretchedX(*flowing[i].object)) {
+            continue;
+        }
+        std::vector<Flowing*> row{&flowing[i]};
+        for (std::size_t j = i + 1; j < flowing.size(); ++j) {
+            if (!placed[j] && !stretchedX(*flowing[j].object) &&
+                std::all_of(row.begin(), row.end(), [&](const Flowing* in) {
+                    return sideBySide(in->box, flowing[j].box);
+                })) {
+                row.push_back(&flowing[j]);
+                placed[j] = true;
+            }
+        }
+        if (std::none_of(row.begin(), row.end(),
+                         [](const Flowing* f) { return f->inParent.x > 0.5f; })) {
+            continue;
+        }
+        std::sort(row.begin(), row.end(),
+                  [](const Flowing* a, const Flowing* b) { return a->box.left < b->box.left; });
+        float total = 0;
+        std::vector<float> gaps;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            total += row[k]->box.width() + row[k]->inParent.x;
+            if (k + 1 < row.size()) {
+                gaps.push_back(std::max(0.0f, row[k + 1]->box.left - row[k]->box.right));
+                total += gaps.back();
+            }
+        }
+        const float centre = (row.front()->box.left + row.back()->box.right) / 2;
+        const float room = parentWidth - 2 * kEdge;
+        const auto clampedLeft = [&](float width) {
+            return width > room
+                       ? (parentWidth - width) / 2
+                       : std::clamp(centre - width / 2, kEdge, parentWidth - kEdge - width);
+        };
+        const auto moveTo = [](Flowing& f, float left) {
+            const float width = f.box.width() + f.inParent.x;
+            f.moveX = left + width / 2 - f.box.centre();
+            f.box.left = left;
+            f.box.right = left + width;
+        };
+        if (total <= room || row.size() == 1) {
+            // Apart about the row's middle, the gaps kept.
+            float left = clampedLeft(total);
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                const float width = row[k]->box.width() + row[k]->inParent.x;
+                moveTo(*row[k], left);
+                left += width + (k < gaps.size() ? gaps[k] : 0);
+            }
+        } else {
+            // No longer side by side: one under another, from the row's top.
+            const float top = row.front()->box.top;
+            float down = 0;
+            for (Flowing* f : row) {
+                moveTo(*f, clampedLeft(f->box.width() + f->inParent.x));
+                f->stacked = top - f->box.top + down;
+                down += f->box.height() + f->inParent.y + kKeptGap;
+            }
+        }
+    }
+}
+
+void TextReflow::place(GameObject& object, Vec2 growth) {
+    const auto plan = plans_.find(&object);
+    if (plan == plans_.end()) {
+        return;
+    }
+    for (const Item& item : plan->second) {
+        GameObject& child = *item.object;
+        if (!child.hasRect()) {
+            place(child, growth); // fills its parent
+            continue;
+        }
+        RectTransform& r = child.rect();
+        const Vec2 scale = childScale(child);
+        Vec2 grows = item.growth;
+        // Anchors give a child its part of the parent's growth; it adds what it lacks.
+        const float followsX = growth.x * (r.anchorMax.x - r.anchorMin.x);
+        r.reflowSize.x = std::max(0.0f, item.growth.x - followsX);
+        grows.x = followsX + r.reflowSize.x;
+        float movesDown = 0; // from where the parent's growth leaves it, parent's units
+        if (item.stretched) {
+            const float followsY = growth.y * (r.anchorMax.y - r.anchorMin.y);
+            r.reflowSize.y = std::max(0.0f, item.growth.y - followsY);
+            grows.y = followsY + r.reflowSize.y;
+        } else {
+            // Growing keeps the parent's top: what is anchored lower comes down with it.
+            movesDown = item.move.y - growth.y * (1 - r.anchorMin.y);
+            r.reflowSize.y = item.growth.y;
+        }
+        // Wider about its middle, taller below its top.
+        r.reflowOffset.x = item.move.x - (0.5f - r.pivot.x) * r.reflowSize.x * scale.x;
+        r.reflowOffset.y = -movesDown - (1 - r.pivot.y) * r.reflowSize.y * scale.y;
+        place(child, grows);
+    }
+}
+
+Vec2 TextReflow::textNeed(const Text& text, Vec2 box) {
+    render::DrawCommand command;
+    if (!text.describe(1, command)) {
+        return {};
+    }
+    render::TextDraw draw = std::get<render::TextDraw>(std::move(command.what));
+    const float plain = draw.bestFit ? measured(draw, box).fontSize : draw.fontSize;
+    draw.fontSize = plain * scale_;
+    draw.bestFit = false;
+    const float unbroken = unbrokenWidth(draw, box.x);
+    const float wider = std::max(0.0f, unbroken * kWider + 2 - box.x);
+    const float setIn = std::max(unbroken, (box.x + wider) * kNarrower - 2);
+    const TextExtent full = measured(draw, {setIn, kUnbounded});
+    return {wider, std::max(0.0f, full.size.y * kTaller + 2 - box.y)};
+}
+
+float TextReflow::unbrokenWidth(const render::TextDraw& text, float boxWidth) {
+    render::TextDraw line = text;
+    line.wrap = false;
+    if (!text.wrap || shortChineseWord(text.text)) {
+        return measured(line, {kUnbounded, kUnbounded}).size.x;
+    }
+    if (!measured(text, {boxWidth * kNarrower - 2, kUnbounded}).brokeWords) {
+        return 0;
+    }
+    // The widest word decides.
+    float widest = 0;
+    std::size_t from = 0;
+    while (from < text.text.size()) {
+        const std::size_t end = std::min(text.text.find_first_of(" \n", from), text.text.size());
+        if (end > from) {
+            line.text = text.text.substr(from, end - from);
+            widest = std::max(widest, measured(line, {kUnbounded, kUnbounded}).size.x);
+        }
+        from = end + 1;
+    }
+    return widest;
+}
+
+TextExtent TextReflow::measured(const render::TextDraw& text, Vec2 box) {
+    const std::string key = keyOf(text, box);
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second;
+    }
+    if (cache_.size() >= kCachedExtents) {
+        cache_.clear();
+    }
+    const TextExtent extent = measure_->extent(text, box);
+    cache_.emplace(key, extent);
+    return extent;
+}
+
+} // namespace engine::ui

@@ -210,14 +210,32 @@ quit
 // Screens whose layouts do not yet grow with larger text, so that some of their texts stay
 // below the asked size: every check but that one holds for them. A screen leaves this list once
 // its boxes, rows and lists make room for its texts at full size.
+// clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
-    "ballgame categories",  "ballgame intro",      "ballgame level-back",  "ballgame level-hud",
-    "ballgame level-start", "ballgame menu",       "ballgame settings",    "ballgame shop",
-    "party catalogue",      "party categories",    "party categories-end", "party exit",
-    "party family-hint",    "party finish",        "party first-language", "party menu",
-    "party more-games",     "party pack-question", "party photo-offer",    "party photo-review",
-    "party pack-result",    "party policy",        "party question",       "party result",
+    "ballgame categories",
+    "ballgame intro",
+    "ballgame level-back",
+    "ballgame level-hud",
+    "ballgame level-start",
+    "ballgame menu",
+    "ballgame settings",
+    "ballgame shop",
+    "party catalogue",
+    "party categories",
+    "party categories-end",
+    "party exit",
+    "party finish",
+    "party first-language",
+    "party more-games",
+    "party pack-question",
+    "party pack-result",
+    "party photo-offer",
+    "party photo-review",
+    "party policy",
+    "party question",
+    "party result",
 };
+// clang-format on
 
 struct Case {
     Tour tour;

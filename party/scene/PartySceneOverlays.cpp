@@ -109,6 +109,8 @@ GameObject& buildSavedNotice(Context& c) {
     shape(notice).at({0.5f, 0}, {0, style::kBannerRoom + 60}, {940, 200}).pivot({0.5f, 0});
     notice.getComponent<engine::ui::Image>()->raycastTarget = false;
     GameObject& tick = w::disc(c.engine, "ShareSavedTick", notice, style::kYes, 120);
+    // Like the card, it takes no taps: what lies under the notice stays usable.
+    tick.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(tick).anchor({0, 0.5f}).pivot({0, 0.5f}).position(40, 0);
     engine::ui::Text& mark =
         w::text(c.engine, "ShareSavedMark", tick, "\u2714", {64, style::kWhite});

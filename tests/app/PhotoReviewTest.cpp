@@ -83,6 +83,7 @@ bool drawnOver(engine::Engine& e, const std::string& upper, const std::string& l
     return lowerAt >= 0 && upperAt > lowerAt;
 }
 
+// The notice takes no taps: the review's close button under it still closes the review.
 TEST_F(PhotoReviewTest, AShareFromTheReviewSaysSoOverTheReview) {
     bool over = false;
     const std::string failure =
@@ -92,6 +93,10 @@ tap PhotoShareButton
 wait 0.5
 expect-active ShareSavedNotice
 shot shared
+tap-at 170 1600
+wait 0.5
+expect-active ShareSavedNotice
+expect-inactive PhotoReviewPanel
 quit
 )",
                 [&](const std::string&) {

@@ -35,9 +35,8 @@ void buildHeader(Context& c, GameObject& screen, GroupCategoryPick& pick) {
                                      style::kWhite, style::kRoundButton, c.click);
     shape(back).anchor({0, 1}).pivot({0, 1}).position(style::kMargin, -60);
     w::onClick(back, pick, &GroupCategoryPick::PulsaAtras);
-    engine::ui::Text& title =
-        w::localisedText(c.engine, "GroupPickTitle", header, c.text("groupPickTitle"),
-                         {style::kTitleSize, style::kWhite, true});
+    w::localisedText(c.engine, "GroupPickTitle", header, c.text("groupPickTitle"),
+                     {style::kTitleSize, style::kWhite, true});
     w::localisedText(c.engine, "GroupPickHint", header, c.text("groupPickHint"),
                      {style::kBodySize, style::kLavender});
 }

@@ -37,9 +37,8 @@ void buildHeader(Context& c, GameObject& screen, GroupNamesPanel& panel) {
                                      style::kWhite, style::kRoundButton, c.click);
     shape(back).anchor({0, 0.5f}).pivot({0, 0.5f}).position(style::kMargin, 0);
     w::onClick(back, panel, &GroupNamesPanel::Atras);
-    engine::ui::Text& title =
-        w::localisedText(c.engine, "GroupNamesTitle", header, c.text("groupNamesTitle"),
-                         {style::kTitleSize, style::kWhite, true});
+    w::localisedText(c.engine, "GroupNamesTitle", header, c.text("groupNamesTitle"),
+                     {style::kTitleSize, style::kWhite, true});
     w::localisedText(c.engine, "GroupNamesHint", screen, c.text("groupNamesHint"),
                      {40, style::kLavender});
 }

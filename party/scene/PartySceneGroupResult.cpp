@@ -6,14 +6,13 @@
 #include "party/GroupRound.hpp"
 #include "party/GroupRoundPlay.hpp"
 #include "party/GroupSummaryRow.hpp"
+#include "party/scene/GroupSheetParts.hpp"
 #include "party/scene/PartyGlyphs.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "shell/ShareScript.hpp"
 
-#include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,26 +23,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::shape;
 using engine::ui::TextAlignment;
+using namespace groupsheet;
 namespace w = widgets;
-
-constexpr float kInner = 936;
-constexpr float kRowHeight = 60;
-
-GameObject& placed(GameObject& o, float fromTop, engine::Vec2 size, float x = 0) {
-    shape(o).at({0.5f, 1}, {x, -fromTop}, size).pivot({0.5f, 1});
-    return o;
-}
-
-GameObject& label(Context& c, const std::string& name, GameObject& parent, const char* text,
-                  float fromTop, const w::TextStyle& look, engine::Vec2 size = {kInner, 60}) {
-    return placed(w::localisedText(c.engine, name, parent, c.text(text), look).gameObject(),
-                  fromTop, size);
-}
-
-GameObject& value(Context& c, const std::string& name, GameObject& parent, float fromTop,
-                  engine::Vec2 size, const w::TextStyle& look, float x = 0) {
-    return placed(w::text(c.engine, name, parent, "", look).gameObject(), fromTop, size, x);
-}
 
 GameObject& bar(Context& c, const std::string& name, GameObject& parent, float fromTop,
                 engine::Color fill, float height) {
@@ -68,109 +49,10 @@ GameObject& figure(Context& c, const std::string& name, GameObject& parent, floa
     return number;
 }
 
-GameObject& footButton(Context& c, const std::string& name, GameObject& parent, const char* text,
-                       bool main, const char* icon = "") {
-    w::ButtonLook look{
-        .fill = main ? style::kAccent : style::kSoft,
-        .label = {main ? 56.0f : 48.0f, main ? style::kAccentInk : style::kSoftInk, true},
-        .radius = main ? 80.0f : 65.0f,
-        .icon = icon,
-        .iconTint = main ? style::kAccentInk : style::kSoftInk,
-        .iconSize = 64,
-        .iconAfter = true};
-    GameObject& b = w::labelledButton(c.engine, name, parent, c.text(text), look, c.click);
-    if (main) {
-        shape(b).anchor({1, 0}).pivot({1, 0}).size(540, 160).position(-44, 50);
-    } else {
-        shape(b).anchor({0, 0}).pivot({0, 0}).size(370, 140).position(44, 60);
-    }
-    return b;
-}
-
-GameObject& summaryRow(Context& c, GameObject& list, std::size_t index) {
-    GameObject& row =
-        engine::ui::createUiObject(c.engine, "GroupRow" + std::to_string(index), list);
-    auto& parts = row.addComponent<GroupSummaryRow>();
-    engine::ui::Text& name = w::text(c.engine, "GroupRowName", row, "",
-                                     {42, style::kInk, true, TextAlignment::MiddleLeft});
-    shape(name.gameObject()).at({0, 0.5f}, {0, 0}, {300, kRowHeight}).pivot({0, 0.5f});
-    parts.nombre = name.gameObject();
-    GameObject& holder = engine::ui::createUiObject(c.engine, "GroupRowBarHolder", row);
-    shape(holder).at({0, 0.5f}, {320, 0}, {300, 30}).pivot({0, 0.5f});
-    parts.barra = w::progressBar(c.engine, "GroupRowBar", holder, style::kSoft, style::kRare, 30);
-    engine::ui::stretch(*holder.findChild("GroupRowBar"));
-    engine::ui::Text& rate = w::text(c.engine, "GroupRowRate", row, "",
-                                     {42, style::kRare, true, TextAlignment::MiddleRight});
-    shape(rate.gameObject()).at({1, 0.5f}, {0, 0}, {240, kRowHeight}).pivot({1, 0.5f});
-    parts.porcentaje = rate.gameObject();
-    return row;
-}
-
-// Parts side by side at one height of the result, in the order they stand; `top` and `height` as
-// made, `gap` the room under them.
-struct ResultRow {
-    struct Part {
-        engine::Ref<GameObject> object;
-        float x;
-        float width;
-    };
-    std::vector<Part> parts;
-    float top;
-    float height;
-    float gap;
-    bool wraps = false; // lines of text that grow both wider and taller
-    bool fixed = false; // no text: keeps its height
-    // Its height with larger text, when none of the above says it.
-    std::function<float(float scale)> heightAt = {};
-};
-
-// Places the rows one under another from the first one's top (or `from`), each as tall as the text
-// scale makes it; returns where the last one's gap ends.
-float stack(const std::vector<ResultRow>& rows, float scale, std::optional<float> from = {}) {
-    const bool larger = scale > 1;
-    float top = from ? *from : rows.front().top;
-    for (const ResultRow& row : rows) {
-        const float grown = !larger        ? row.height
-                            : row.heightAt ? row.heightAt(scale)
-                                           : row.height * (row.wraps   ? scale * scale
-                                                           : row.fixed ? 1
-                                                                       : scale);
-        for (const auto& [part, x, width] : row.parts) {
-            placed(*part, top, {width, grown}, x);
-        }
-        top += grown + row.gap;
-    }
-    return top;
-}
-
-ResultRow::Part whole(GameObject& o) {
-    return {o, o.rect().anchoredPosition.x, o.rect().sizeDelta.x};
-}
-
-// The band at the top of the summary: a trophy, the summary's title and the category.
-GameObject& summaryBand(Context& c, GameObject& sheet, GroupRoundPlay& round) {
-    GameObject& band = w::panel(c.engine, "GroupSummaryBand", sheet, style::kSoftInk, 44);
-    shape(band).at({0.5f, 1}, {0, -24}, {960, 220}).pivot({0.5f, 1});
-    round.marcoResumen = band;
-    GameObject& trophy = w::picture(c.engine, "GroupSummaryTrophy", band, "trophy");
-    shape(trophy).at({0, 0.5f}, {36, 0}, {150, 150}).pivot({0, 0.5f});
-    engine::ui::Text& title =
-        w::localisedText(c.engine, "GroupSummaryTitle", band, c.text("groupSummaryTitle"),
-                         {64, style::kWhite, true, TextAlignment::MiddleLeft});
-    title.outline = style::kShade;
-    shape(title.gameObject()).at({0, 1}, {216, -26}, {710, 90}).pivot({0, 1});
-    engine::ui::Text& category =
-        w::localisedText(c.engine, "GroupSummaryCategory", band, {},
-                         {48, style::kWhite, false, TextAlignment::MiddleLeft});
-    shape(category.gameObject()).at({0, 0}, {216, 26}, {710, 76}).pivot({0, 0});
-    round.tituloResumen = category.gameObject();
-    return band;
-}
-
 // With larger text the result's parts grow one under another (a text that wraps at its width
 // grows by the square of the scale) and scroll above the buttons, which stand one over the other
 // at the card's full width.
-void arrangeResult(GameObject& view, GameObject& content, const std::vector<ResultRow>& rows,
+void arrangeResult(GameObject& view, GameObject& content, const std::vector<StackRow>& rows,
                    GameObject& end, GameObject& next) {
     engine::Ref<GameObject> scroll = *content.parent();
     engine::Ref<GameObject> holder = content;
@@ -187,100 +69,6 @@ void arrangeResult(GameObject& view, GameObject& content, const std::vector<Resu
             shape(*buttons[1]).at({0.5f, 0}, {0, 200}, {920, 160}).pivot({0.5f, 0});
         }
         engine::ui::stretch(*scroll, {0, 0, 0, larger ? 380.0f : 0});
-    });
-}
-
-struct SummaryParts {
-    engine::Ref<GameObject> view;
-    engine::Ref<GameObject> scroll;
-    engine::Ref<GameObject> sheet;
-    engine::Ref<GameObject> band;
-    engine::Ref<GameObject> divisiveLabel;
-    engine::Ref<GameObject> rule;
-    engine::Ref<GameObject> ratesLabel;
-    engine::Ref<GameObject> rows;
-    engine::Ref<GameObject> logo;
-    engine::Ref<GameObject> game;
-    engine::Ref<GameObject> share;
-    engine::Ref<GameObject> again;
-};
-
-// With larger text the summary's sheet grows one part under another, each player's row puts
-// the bar under the name and the figure, and the sheet scrolls above the buttons, which stand
-// one over the other. It is arranged again for the number of players shown.
-void arrangeSummary(const SummaryParts& p, GroupRoundPlay& round) {
-    GameObject& band = *p.band;
-    GameObject* bandParts[] = {band.findChild("GroupSummaryTrophy"),
-                               band.findChild("GroupSummaryTitle"),
-                               band.findChild("GroupSummaryCategory")};
-    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> made;
-    for (GameObject* o : {&band, bandParts[0], bandParts[1], bandParts[2], p.logo.get(),
-                          p.game.get(), p.share.get(), p.again.get()}) {
-        made.emplace_back(*o, o->rect());
-    }
-    const std::vector<ResultRow> rows = {
-        {{whole(band)}, 24, 220, 18, false, false, [](float s) { return 60 + 236 * s; }},
-        {{whole(*p.divisiveLabel)}, 262, 60, 2, false, false, [](float s) { return 100 * s; }},
-        {{whole(*round.preguntaDivisiva)}, 324, 136, 4, true},
-        {{whole(*round.repartoDivisivo)}, 464, 60, 16},
-        {{whole(*p.rule)}, 540, 8, 12, false, true},
-        {{whole(*p.ratesLabel)}, 560, 60, 4, false, false, [](float s) { return 100 * s; }},
-    };
-    std::vector<engine::Ref<GameObject>> players(round.filasResumen.begin(),
-                                                 round.filasResumen.end());
-    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> rowParts;
-    for (const auto& row : players) {
-        for (const char* part : {"GroupRowName", "GroupRowBarHolder", "GroupRowRate"}) {
-            GameObject* o = row->findChild(part);
-            rowParts.emplace_back(*o, o->rect());
-        }
-    }
-    engine::ui::followTextScale(*p.view, [=](float scale) {
-        for (const auto& [object, rect] : made) {
-            object->rect() = rect;
-        }
-        for (const auto& [object, rect] : rowParts) {
-            object->rect() = rect;
-        }
-        auto* grid = p.rows->getComponent<engine::ui::GridLayoutGroup>();
-        if (scale <= 1) {
-            stack(rows, 1);
-            placed(*p.rows, 624, {kInner - 40, GroupRound::kMaxPlayers * kRowHeight});
-            grid->cellSize = {kInner - 40, kRowHeight};
-            engine::ui::stretch(*p.sheet);
-            engine::ui::stretch(*p.scroll, {0, 0, 0, 200});
-            return;
-        }
-        const float line = kRowHeight * scale;
-        for (std::size_t i = 0; i < rowParts.size(); i += 3) {
-            shape(*rowParts[i].first).at({0, 1}, {0, 0}, {kInner - 40 - 400, line}).pivot({0, 1});
-            shape(*rowParts[i + 1].first).at({0, 0}, {0, 12}, {kInner - 40, 30}).pivot({0, 0});
-            shape(*rowParts[i + 2].first).at({1, 1}, {0, 0}, {380, line}).pivot({1, 1});
-        }
-        std::size_t shown = 0;
-        for (const auto& row : players) {
-            shown += row->activeSelf() ? 1 : 0;
-        }
-        const float rowHeight = line + 54;
-        // What a player looks for first, the match rates, comes before the question that split
-        // the group most.
-        float top = stack({rows[0], rows[5]}, scale);
-        grid->cellSize = {kInner - 40, rowHeight};
-        placed(*p.rows, top, {kInner - 40, static_cast<float>(shown) * rowHeight});
-        top += static_cast<float>(shown) * rowHeight + 20;
-        top = stack({rows[4], rows[1], rows[2], rows[3]}, scale, top) + 10;
-        // The band's title on two lines, the category under it.
-        shape(*bandParts[0]).size(110, 110).position(24, 0);
-        shape(*bandParts[1]).at({0, 1}, {160, -26}, {790, 160 * scale}).pivot({0, 1});
-        shape(*bandParts[2]).at({0, 0}, {160, 26}, {790, 76 * scale}).pivot({0, 0});
-        const float foot = 76 * scale;
-        shape(*p.logo).at({0.5f, 1}, {-330, -top}, {76, 76}).pivot({0.5f, 1});
-        shape(*p.game).at({0.5f, 1}, {-270, -top}, {720, foot}).pivot({0, 1});
-        shape(*p.sheet).topBand(top + foot + 30);
-        // Beside the share button, the label may take two lines.
-        shape(*p.again).size(736, 220).position(-44, 40);
-        shape(*p.share).position(44, 70);
-        engine::ui::stretch(*p.scroll, {0, 0, 0, 280});
     });
 }
 
@@ -323,11 +111,11 @@ void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
 
     const auto besideIt = [&](GameObject& number) {
         GameObject& words = *content.findChild(number.name() + "Words");
-        return std::vector<ResultRow::Part>{whole(number), whole(words)};
+        return std::vector<StackRow::Part>{whole(number), whole(words)};
     };
     const float groupFigure = 150 * 1.15f;
     const float gameFigure = 110 * 1.15f;
-    const std::vector<ResultRow> rows = {
+    const std::vector<StackRow> rows = {
         {{whole(*round.preguntaResultado)}, 40, 190, 20, true},
         {{whole(groupSection)}, 250, 60, 2},
         {besideIt(*round.cifraGrupo), 312, groupFigure, 490 - 312 - groupFigure},
@@ -339,63 +127,6 @@ void buildGroupResult(Context& c, GameObject& card, GroupRoundPlay& round) {
         {{whole(badge)}, 990, 150, 0, true},
     };
     arrangeResult(view, content, rows, end, next);
-}
-
-void buildGroupSummary(Context& c, GameObject& card, GroupRoundPlay& round) {
-    GameObject& view = engine::ui::createUiObject(c.engine, "GroupSummary", card);
-    engine::ui::stretch(view);
-    round.vistaResumen = view;
-    GameObject& scroll = engine::ui::createUiObject(c.engine, "GroupSummaryScroll", view);
-    scroll.addComponent<engine::ui::Image>(engine::Color::clear());
-    // The part of the summary that makes the shared picture: all but the buttons.
-    GameObject& sheet =
-        w::panel(c.engine, "GroupSummarySheet", scroll, style::kCard, style::kCardRadius);
-    scroll.addComponent<engine::ui::ScrollRect>().content = sheet;
-    SummaryParts parts{view, scroll, sheet};
-    parts.band = summaryBand(c, sheet, round);
-    parts.divisiveLabel = label(c, "GroupDivisiveLabel", sheet, "groupMostDivisive", 262,
-                                {40, style::kSoftInk, true});
-    round.preguntaDivisiva =
-        value(c, "GroupDivisiveQuestion", sheet, 324, {kInner, 136}, {48, style::kInk, true});
-    round.repartoDivisivo =
-        value(c, "GroupDivisiveSplit", sheet, 464, {kInner, 60}, {44, style::kRare, true});
-    parts.rule = w::panel(c.engine, "GroupSummaryRule", sheet, style::kSoft, 4);
-    placed(*parts.rule, 540, {kInner, 8});
-    parts.ratesLabel =
-        label(c, "GroupRatesLabel", sheet, "groupMatchRates", 560, {40, style::kSoftInk, true});
-    GameObject& list = engine::ui::createUiObject(c.engine, "GroupRows", sheet);
-    placed(list, 624, {kInner - 40, GroupRound::kMaxPlayers * kRowHeight});
-    parts.rows = list;
-    auto& grid = list.addComponent<engine::ui::GridLayoutGroup>();
-    grid.cellSize = {kInner - 40, kRowHeight};
-    grid.spacing = {0, 0};
-    grid.columns = 1;
-    grid.childAlignment = engine::ui::GridLayoutGroup::Alignment::UpperCenter;
-    for (std::size_t i = 0; i < GroupRound::kMaxPlayers; ++i) {
-        round.filasResumen.emplace_back(summaryRow(c, list, i));
-    }
-    // The game's name at the foot of the picture, which travels without the screen around it.
-    parts.logo = w::picture(c.engine, "GroupSummaryLogo", sheet, "menu_think");
-    shape(*parts.logo).at({0.5f, 0}, {-210, 20}, {76, 76}).pivot({0.5f, 0});
-    engine::ui::Text& game =
-        w::localisedText(c.engine, "GroupSummaryGame", sheet, c.text("gameTitle"),
-                         {46, style::kRare, true, TextAlignment::MiddleLeft});
-    shape(game.gameObject()).at({0.5f, 0}, {-150, 20}, {560, 76}).pivot({0, 0});
-    parts.game = game.gameObject();
-    round.compartir = sheet;
-    addSharer(c, sheet, c.text("groupShareMessage"));
-
-    GameObject& share =
-        w::roundButton(c.engine, "GroupShareButton", view, style::kSoft, 160, c.click);
-    w::shareGlyph(c.engine, "GroupShareIcon", share, 84, style::kSoftInk);
-    shape(share).anchor({0, 0}).pivot({0, 0}).position(44, 40);
-    w::onClick(share, round, &GroupRoundPlay::Compartir);
-    GameObject& again = footButton(c, "GroupAnotherButton", view, "groupAnotherCategory", true);
-    shape(again).position(-44, 40);
-    w::onClick(again, round, &GroupRoundPlay::OtraCategoria);
-    parts.share = share;
-    parts.again = again;
-    arrangeSummary(parts, round);
 }
 
 } // namespace party::scene

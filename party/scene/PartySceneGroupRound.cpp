@@ -197,14 +197,14 @@ void buildHandOver(Context& c, GameObject& card, GroupRoundPlay& round) {
         ready};
     engine::ui::followTextScale(view, [parts](float scale) {
         const bool larger = scale > 1;
-        const float halo = larger ? 340 : 400;
-        shape(*parts[0]).size(halo, halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -110);
-        shape(*parts[1]).size(halo - 60 * (larger ? 1 : 5.0f / 3),
-                              halo - 60 * (larger ? 1 : 5.0f / 3));
+        const float side = larger ? 340 : 400;
+        shape(*parts[0]).size(side, side).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -110);
+        const float inner = larger ? 280 : 300;
+        shape(*parts[1]).size(inner, inner);
         // The letter's line is taller than the letter: it may reach past the disc.
         const float inset = larger ? -20 : 20;
         engine::ui::stretch(*parts[2], {inset, inset, inset, inset});
-        float top = 110 + halo + 60;
+        float top = 110 + side + 60;
         const auto line = [&](const engine::Ref<GameObject>& o, float width, float height,
                               float gap) {
             shape(*o).at({0.5f, 1}, {0, -top}, {width, height}).pivot({0.5f, 1});

@@ -122,7 +122,8 @@ void PhysicsWorld::run(Engine& engine) {
     // The slack keeps a 1/60 s frame from making 0 or 2 steps of 1/60 s by rounding.
     while (accumulator_ + 1e-9 >= h) {
         if (done == settings_.maxStepsPerFrame) {
-            if (!warnedBacklog_) {
+            // Time a world without bodies drops is nothing a player could see.
+            if (!warnedBacklog_ && bodyCount() > 0) {
                 engine.log().warning("physics: frames too slow, simulated time is dropped");
                 warnedBacklog_ = true;
             }

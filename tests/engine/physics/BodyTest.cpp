@@ -48,6 +48,15 @@ TEST_F(PhysicsTest, SteppingFollowsGameTimeNotFrames) {
     EXPECT_TRUE(t.logHas("simulated time is dropped"));
 }
 
+TEST_F(PhysicsTest, ALongFrameOfAWorldWithoutBodiesIsNoWarning) {
+    // The slow first frames of a window showing a menu leave nothing behind to simulate.
+    t->frame(1.0);
+    EXPECT_FALSE(t.logHas("simulated time is dropped"));
+    ball({0, 10});
+    t->frame(1.0);
+    EXPECT_TRUE(t.logHas("simulated time is dropped"));
+}
+
 TEST_F(PhysicsTest, TheKinematicSwitchStopsAFallingBodyAndBackLetsItFall) {
     GameObject& b = ball({0, 10});
     auto* body = b.getComponent<Rigidbody>();

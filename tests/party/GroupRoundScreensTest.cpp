@@ -2,8 +2,10 @@
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/GroupCategoryCard.hpp"
 #include "party/GroupCategoryPick.hpp"
@@ -230,6 +232,45 @@ TEST_F(GroupScreens, EachResultGreetsTheGroupWithTheSoloRoundsSoundForItsMajorit
     click("GroupEndButton");
     click("GroupAnotherButton");
     EXPECT_TRUE(answerSounds().empty());
+}
+
+TEST_F(GroupScreens, WithLargerTextEachResultScrollsFromItsQuestionAndTheSummaryFitsItsPlayers) {
+    auto* ui = t->services().get<engine::ui::UiSystem>();
+    engine::ui::Readability larger = ui->readability();
+    larger.textScale = 1.5f;
+    ui->setReadability(larger);
+    openPick();
+    click("GroupCategory");
+    answer({1, 0, 1});
+    auto* scroll = round().desplazamientoResultado->getComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const auto view = ui->screenRect(*round().desplazamientoResultado);
+    const auto content = ui->screenRect(*t->find("GroupResultContent"));
+    ASSERT_TRUE(view && content);
+    EXPECT_GT(content->h, view->h) << "the result grows past the card and scrolls";
+    // The buttons stay clear of the scrolled part.
+    EXPECT_LE(view->y + view->h, ui->screenRect(*round().botonSiguiente)->y);
+    scroll->setVerticalNormalizedPosition(0);
+    click("GroupNextButton");
+    click("GroupReadyButton");
+    answer({0, 0, 1});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+
+    click("GroupEndButton");
+    ui->layout();
+    // The rows of the three players, the rates before the most divisive question.
+    const auto rows = ui->screenRect(*t->find("GroupRows"));
+    const auto row = ui->screenRect(*round().filasResumen[0]);
+    ASSERT_TRUE(rows && row);
+    EXPECT_NEAR(rows->h, 3 * row->h, 1);
+    EXPECT_LT(rows->y, ui->screenRect(*round().preguntaDivisiva)->y);
+    // Back to plain text, the summary is laid out as made.
+    larger.textScale = 1;
+    ui->setReadability(larger);
+    ui->layout();
+    EXPECT_NEAR(ui->screenRect(*t->find("GroupRows"))->h, 8 * 60, 1);
+    EXPECT_GT(ui->screenRect(*t->find("GroupRows"))->y,
+              ui->screenRect(*round().preguntaDivisiva)->y);
 }
 
 TEST_F(GroupScreens, ChineseListsTheNamesWithItsOwnComma) {

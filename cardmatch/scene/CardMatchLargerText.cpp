@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,8 @@ private:
 
 void arrangeMenu(GameObject& root) {
     const Parts p(root, {"Titulo", "Subtitulo", "Abanico", "Record", "Record/RecordTitulo",
-                         "Record/RecordMenu", "BotonReiniciarScore"});
+                         "Record/RecordMenu", "BotonReiniciarScore", "botonStartMenuPrincipal",
+                         "botonSalirMenuPrincipal"});
     engine::ui::followTextScale(root, [p](float s) {
         if (!p.restore()) {
             return;
@@ -79,6 +81,9 @@ void arrangeMenu(GameObject& root) {
         engine::ui::stretch(p[4], {130, 0, 370, 0});
         engine::ui::stretch(p[5], {470, 0, 40, 0});
         shape(p[6]).position(420, style::kBottomRow);
+        // Wider buttons keep their larger words clear of the icons.
+        shape(p[7]).size(820, 170);
+        shape(p[8]).size(820, 140);
     });
 }
 
@@ -114,9 +119,10 @@ void arrangeGamePanel(GameObject& root) {
     });
 }
 
-void arrangeEndPanel(GameObject& root) {
+void arrangeEndPanel(GameObject& root, const std::string& play) {
+    const std::string playPath = "Sheet/" + play;
     const Parts p(root, {"Sheet", "Sheet/Cinta", "Sheet/Emoji", "Sheet/FilaPuntos",
-                         "Sheet/FilaRecord", "Sheet/Cinta/CintaTitulo"});
+                         "Sheet/FilaRecord", "Sheet/Cinta/CintaTitulo", playPath.c_str()});
     engine::ui::followTextScale(root, [p](float s) {
         if (!p.restore()) {
             return;
@@ -134,6 +140,7 @@ void arrangeEndPanel(GameObject& root) {
         shape(p[2]).size(200, 200).position(0, -50 - lower - 20);
         shape(p[3]).size(800, 130).position(0, -(330 + lower));
         shape(p[4]).size(800, 130).position(0, -(480 + lower));
+        shape(p[6]).size(780, 160);
     });
 }
 

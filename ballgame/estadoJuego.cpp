@@ -28,7 +28,7 @@ void estadoJuego::Cargar() {
 }
 
 void estadoJuego::Guardar() {
-    SavedStateFile::save(rutaArchivo, datos, engine().log());
+    guardadoOk_ = SavedStateFile::save(rutaArchivo, datos, engine().log());
 }
 
 } // namespace ballgame

@@ -22,8 +22,13 @@ public:
 
     void Cargar();
     void Guardar();
+    // Whether the last Guardar() wrote the file (true before any).
+    bool guardadoOk() const { return guardadoOk_; }
 
     static void declareOperations(engine::OperationTable& table);
+
+private:
+    bool guardadoOk_ = true;
 };
 
 } // namespace ballgame

@@ -230,7 +230,8 @@ void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings)
         if (switcher) {
             switcher->cambiarIdioma();
         }
-        if (estadoJuego* holder = estadoJuego::estadojuego.get()) {
+        // A write that failed has said so already.
+        if (estadoJuego* holder = estadoJuego::estadojuego.get(); holder && holder->guardadoOk()) {
             c->e.log().info("ballgame: idioma " + std::to_string(holder->datos.idioma) +
                             " guardado en " + holder->rutaArchivo);
         }

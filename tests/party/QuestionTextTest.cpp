@@ -7,6 +7,7 @@
 using party::QuestionText;
 using Pieces = std::vector<std::string_view>;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(QuestionTextTest, RecordsAreCutAtEveryTabAndLineFeedWithEmptyPiecesKept) {
         {"a\t\tb\n\nc", {"a", "", "b", "", "c"}},
         {"a\n\tb\t\nc\t", {"a", "", "b", "", "c", ""}},
         // Nothing else cuts or is trimmed.
-        {" a\r\n|b |\v\f\0c"s, {" a\r", "|b |\v\f\0c"s}},
+        {" a\r\n|b |\v\f\0c"s, {" a\r", "|b |\v\f\0c"sv}},
     };
     for (const auto& [text, expected] : cases) {
         const Pieces records = QuestionText::splitRecords(text);
@@ -83,7 +84,8 @@ TEST(QuestionTextTest, ARecordIsAQuestionFromNineFieldsOnAndItsFieldsGoInTheirPl
     EXPECT_EQ(q->valoracionPregunta, party::VALOR_COINCIDENCIA::TRES);
     EXPECT_EQ(q->preguntaPortugues.data(), nine.data() + nine.size() - 2);
 
-    const std::optional<party::QuestionView> more = QuestionText::parseRecord(nine + "|x|y");
+    const std::string eleven = nine + "|x|y";
+    const std::optional<party::QuestionView> more = QuestionText::parseRecord(eleven);
     ASSERT_TRUE(more);
     EXPECT_EQ(more->preguntaPortugues, "pt");
     for (std::string_view shortRecord : {"", "id", "id|es|en|UNO|fr|de|zh|it", "|||||||"}) {

@@ -56,7 +56,8 @@ LibraryOpening<Functions> openLibraryOnce(const std::string& soname, Bind bind) 
         std::string problem;
     };
     static std::mutex mutex;
-    static std::map<std::string, Opened> opened;
+    // Never destroyed: a worker may still call into a library while the process exits.
+    static auto& opened = *new std::map<std::string, Opened>();
     std::lock_guard lock(mutex);
     LibraryOpening<Functions> result;
     auto found = opened.find(soname);

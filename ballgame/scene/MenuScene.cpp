@@ -25,6 +25,7 @@
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/WorldInput.hpp"
 #include "engine/world/WorldText.hpp"
+#include "platform/ReadingSettings.hpp"
 #include "services/AdmobZorvik.hpp"
 #include "shell/AtrasAndroid.hpp"
 #include "shell/MusicSetting.hpp"
@@ -109,6 +110,29 @@ GameObject& tile(MenuContext& c, const std::string& name, float x, float y, floa
     return o;
 }
 
+// High contrast draws a sign by its shape alone, and a keycap emoji's shape is a square: there
+// the arrow picture the panels' back buttons show stands in for it.
+void keycapInHighContrast(MenuContext& c, GameObject& tileObject) {
+    GameObject* keycap = tileObject.findChild(tileObject.name() + "Icono");
+    if (!keycap) {
+        return;
+    }
+    GameObject& arrow = w::picture(c.e, tileObject.name() + "Flecha", tileObject, "back");
+    shape(arrow).anchor({0.5f, 0.5f}).pivot({0.5f, 0.5f}).size(72, 72).position(0, 0);
+    engine::Engine* e = &c.e;
+    engine::Ref<GameObject> emoji(*keycap), picture(arrow);
+    c.refreshers.push_back([e, emoji, picture] {
+        const bool sharp = platform::reading::highContrast(e->prefs());
+        if (GameObject* o = emoji.get()) {
+            o->setActive(!sharp);
+        }
+        if (GameObject* o = picture.get()) {
+            o->setActive(sharp);
+        }
+    });
+    c.refreshers.back()();
+}
+
 GameObject& panel(MenuContext& c, const std::string& name) {
     GameObject& root = engine::ui::createUiObject(c.e, name, *c.canvas);
     engine::ui::stretch(root);
@@ -180,8 +204,10 @@ void buildMenu(engine::Engine& e) {
     menu.escenaJugar = kCategoryScene;
 
     // The top bar: leave, coins (more coins), settings.
-    menu.botonSalir =
+    GameObject& leaveTile =
         tile(c, "BotonSalir", 0.025f, 0.02f, 0.12f, 0.065f, "⬅️", "", style::kChip);
+    menu.botonSalir = leaveTile;
+    keycapInHighContrast(c, leaveTile);
     GameObject& coins = menuparts::area(e, "BotonSorpresa", *c.canvas, 0.17f, 0.02f, 0.31f, 0.065f);
     coins.addComponent<botonGeneric>();
     GameObject& counter = menuparts::coinCounter(e, "ContadorMonedas", coins, true);

@@ -40,8 +40,9 @@ struct ImageDraw {
     FillOrigin fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
-    bool flipX = false; // mirrored left to right (sprites)
-    bool flipY = false; // mirrored top to bottom (sprites)
+    bool flipX = false;      // mirrored left to right (sprites)
+    bool flipY = false;      // mirrored top to bottom (sprites)
+    bool silhouette = false; // a sprite's shape alone, in `color` (high contrast)
     friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
@@ -60,6 +61,7 @@ struct TextDraw {
     bool bold = false;
     float lineSpacing = 1;
     Color outline = Color::clear(); // drawn when alpha > 0
+    bool silhouette = false;        // colour emoji too in `color`, by their shape (high contrast)
     friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 

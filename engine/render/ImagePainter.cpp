@@ -139,7 +139,7 @@ int ImagePainter::paint(SDL_Renderer* renderer, const ImageDraw& image, RectF re
     std::vector<Patch> patches;
     std::optional<Sprite> sprite;
     if (!image.sprite.empty()) {
-        sprite = sprites_.find(image.sprite);
+        sprite = sprites_.find(image.sprite, image.silhouette);
     }
     if (sprite) {
         texture = sprite->texture;

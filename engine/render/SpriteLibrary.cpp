@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteDecode.hpp"
 #include "engine/render/SpritePrefetch.hpp"
+#include "engine/render/SurfaceOps.hpp"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
         }
         name.replace_extension();
         entries_[name.generic_string()] =
-            Entry{folder / relative, nullptr, nullptr, false, std::nullopt};
+            Entry{folder / relative, nullptr, nullptr, nullptr, false, std::nullopt};
         reportedMissing_.erase(name.generic_string());
         ++added;
     }
@@ -75,7 +76,7 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
     if (prefetch_) {
         prefetch_->take(name); // the folder's picture of that name is replaced, not used
     }
-    Entry entry{file, nullptr, nullptr, false, std::nullopt};
+    Entry entry{file, nullptr, nullptr, nullptr, false, std::nullopt};
     if (!decode(entry, std::nullopt)) {
         return false;
     }
@@ -95,6 +96,7 @@ bool SpriteLibrary::decode(Entry& entry, std::optional<DecodedSprite> ready) {
     entry.opaque = decoded.opaque;
     entry.tone.reset();
     entry.texture.reset();
+    entry.silhouette.reset();
     ++decoded_;
     return true;
 }
@@ -128,11 +130,12 @@ void SpriteLibrary::setRenderer(SDL_Renderer* renderer) {
     }
     for (auto& [name, entry] : entries_) {
         entry.texture.reset();
+        entry.silhouette.reset();
     }
     renderer_ = renderer;
 }
 
-std::optional<Sprite> SpriteLibrary::find(std::string_view name) {
+std::optional<Sprite> SpriteLibrary::find(std::string_view name, bool silhouette) {
     auto found = entries_.find(std::string(name));
     if (found == entries_.end()) {
         if (reportedMissing_.insert(std::string(name)).second) {
@@ -160,6 +163,23 @@ std::optional<Sprite> SpriteLibrary::find(std::string_view name) {
     }
     if (!entry.texture) {
         return std::nullopt;
+    }
+    if (silhouette) {
+        if (!entry.silhouette) {
+            SurfacePtr shape(SDL_DuplicateSurface(entry.pixels.get()));
+            if (!shape) {
+                return std::nullopt;
+            }
+            paintShape(*shape, SDL_Color{255, 255, 255, 255});
+            entry.silhouette.reset(SDL_CreateTextureFromSurface(renderer_, shape.get()));
+            if (!entry.silhouette) {
+                return std::nullopt;
+            }
+            ++texturesCreated_;
+            SDL_SetTextureBlendMode(entry.silhouette.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.silhouette.get(), SDL_ScaleModeLinear);
+        }
+        return Sprite{entry.silhouette.get(), entry.pixels->w, entry.pixels->h, false};
     }
     return Sprite{entry.texture.get(), entry.pixels->w, entry.pixels->h, entry.opaque};
 }

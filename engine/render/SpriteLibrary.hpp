@@ -52,8 +52,9 @@ public:
     void setRenderer(SDL_Renderer* renderer);
 
     // The sprite, decoded now if it was not yet, or nothing with one warning per missing or
-    // unreadable name.
-    std::optional<Sprite> find(std::string_view name);
+    // unreadable name. As a `silhouette`, every pixel is white with the picture's alpha, to be
+    // tinted to one colour.
+    std::optional<Sprite> find(std::string_view name, bool silhouette = false);
 
     // The mean colour of a picture without see-through pixels (a backdrop), decoding it if it
     // was not yet; nothing for other pictures, which let what is under them show.
@@ -68,6 +69,7 @@ private:
         std::filesystem::path file; // still to decode while `pixels` is null
         SurfacePtr pixels;
         TexturePtr texture;
+        TexturePtr silhouette; // made when first asked for
         bool opaque = false;
         std::optional<Color> tone; // worked out when first asked
     };

@@ -49,6 +49,19 @@ SurfacePtr toArgb(SDL_Surface& surface) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+void paintShape(SDL_Surface& surface, SDL_Color color) {
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) |
+                              (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            row[x] = (row[x] & 0xFF000000u) | rgb;
+        }
+    }
+}
+
 void blendOver(const SDL_Surface& source, SDL_Surface& target, int x, int y, float opacity) {
     const int x0 = std::max(0, x);
     const int y0 = std::max(0, y);

@@ -14,6 +14,9 @@ SurfacePtr toArgb(SDL_Surface& surface);
 // the colour of its ink on transparent ground, so text edges do not darken when drawn later.
 void blendOver(const SDL_Surface& source, SDL_Surface& target, int x, int y, float opacity = 1);
 
+// Every pixel of ARGB8888 `surface` in `color`, keeping its alpha: a picture's shape alone.
+void paintShape(SDL_Surface& surface, SDL_Color color);
+
 // `source` (ARGB8888) resized to width x height by averaging the covered area, for large
 // downscales such as the fixed-size colour emoji.
 SurfacePtr scaleByArea(const SDL_Surface& source, int width, int height);

@@ -22,7 +22,8 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
     combine(seed, std::hash<std::uint32_t>{}(key.color));
     combine(seed, std::hash<std::uint32_t>{}(key.outline));
     combine(seed, std::hash<float>{}(key.lineSpacing));
-    combine(seed, (key.bold ? 1u : 0u) | (key.wrap ? 2u : 0u) | (key.bestFit ? 4u : 0u));
+    combine(seed, (key.bold ? 1u : 0u) | (key.wrap ? 2u : 0u) | (key.bestFit ? 4u : 0u) |
+                      (key.silhouette ? 8u : 0u));
     return seed;
 }
 

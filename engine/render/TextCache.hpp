@@ -23,6 +23,7 @@ struct TextKey {
     bool bold = false;
     bool wrap = false;
     bool bestFit = false;
+    bool silhouette = false;
     HAlign align = HAlign::Center;
 
     friend bool operator==(const TextKey&, const TextKey&) = default;

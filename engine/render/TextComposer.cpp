@@ -51,6 +51,9 @@ SurfacePtr composeText(const TextLayout& layout, FontLibrary& fonts, const TextS
                 if (!outlinePass) {
                     if (SurfacePtr ink =
                             fonts.render(run.face, px, style.bold, run.text, style.color)) {
+                        if (style.silhouette && run.face == FontFace::Emoji) {
+                            paintShape(*ink, style.color);
+                        }
                         blendOver(*ink, *target, x, y);
                     }
                 } else if (run.face != FontFace::Emoji) {

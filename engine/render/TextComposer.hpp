@@ -12,6 +12,7 @@ struct TextStyle {
     HAlign align = HAlign::Center;
     SDL_Color outline{0, 0, 0, 0};
     int outlinePx = 0;
+    bool silhouette = false; // colour emoji by their shape, in `color`
 };
 
 // Thickness of an outline for text of `pixelSize`.

@@ -70,6 +70,7 @@ TextKey TextRenderer::keyFor(const TextDraw& text, float boxWidth, float boxHeig
     key.lineSpacing =
         std::isfinite(text.lineSpacing) ? std::clamp(text.lineSpacing, 0.0f, 10.0f) : 1.0f;
     key.color = packRgb(text.color);
+    key.silhouette = text.silhouette;
     key.outline = text.outline.a > 0 ? packRgba(text.outline) : 0;
     if (text.wrap || text.bestFit) {
         key.boxWidth = wholePixels(boxWidth);
@@ -120,6 +121,7 @@ const TextTexture* TextRenderer::prepare(const TextDraw& text, float boxWidth, f
     style.color = unpackRgb(key.color, 255);
     style.bold = key.bold;
     style.align = key.align;
+    style.silhouette = key.silhouette;
     if (key.outline != 0) {
         style.outline = unpackRgb(key.outline >> 8, static_cast<std::uint8_t>(key.outline));
         style.outlinePx = outlineThickness(layout.pixelSize);

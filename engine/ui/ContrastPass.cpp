@@ -108,14 +108,19 @@ void ContrastPass::fitText(render::DrawCommand& command) {
         return;
     }
     const Vec2 centre = shownCentre(command);
-    if (ratio(ink, backdropAt(centre, list_.size())) >= kWanted) {
+    std::optional<std::size_t> top;
+    const Color behind = backdropAt(centre, list_.size(), &top);
+    // A picture is judged by its mean colour, yet its letters lie on lighter and darker parts
+    // of it: there they get an outline of the other ink, which reads on any of them.
+    const bool onPicture = top && !plainAt(list_.at(*top), centre);
+    if (!onPicture && ratio(ink, behind) >= kWanted) {
         return;
     }
     const Color chosen = inkFor(centre);
     text.color = chosen.withAlpha(text.color.a);
-    if (text.outline.a > 0) {
+    if (text.outline.a > 0 || onPicture) {
         const Color other = chosen == Color::white() ? Color::black() : Color::white();
-        text.outline = other.withAlpha(text.outline.a);
+        text.outline = other.withAlpha(onPicture ? 1 : text.outline.a);
     }
 }
 
@@ -148,11 +153,30 @@ void ContrastPass::ringControl(const render::DrawCommand& command) {
     }
 }
 
-void ContrastPass::add(render::DrawCommand command, bool control) {
+void ContrastPass::inkSign(render::DrawCommand& command) {
+    const Color ink = inkFor(shownCentre(command));
+    if (auto* text = std::get_if<render::TextDraw>(&command.what)) {
+        text->color = ink.withAlpha(text->color.a);
+        text->silhouette = true;
+        if (text->outline.a > 0) {
+            const Color other = ink == Color::white() ? Color::black() : Color::white();
+            text->outline = other.withAlpha(text->outline.a);
+        }
+    } else if (auto* image = std::get_if<render::ImageDraw>(&command.what);
+               image && !image->sprite.empty()) {
+        image->color = ink.withAlpha(image->color.a);
+        image->silhouette = true;
+    }
+}
+
+void ContrastPass::add(render::DrawCommand command, bool control, bool sign) {
     if (std::holds_alternative<render::TextDraw>(command.what)) {
         fitText(command);
     } else if (control) {
         ringControl(command);
+    }
+    if (sign) {
+        inkSign(command);
     }
     list_.add(std::move(command));
 }

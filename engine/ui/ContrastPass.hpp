@@ -15,7 +15,9 @@ namespace engine::ui {
 // - a text that does not read at kStrongContrast on the colour behind it turns black or white,
 //   and where neither is enough the surface behind it darkens or lightens until one is;
 // - a control (a tap target) whose surface does not stand out that far from what it is drawn on
-//   gets a ring of black or white around it (a see-through one over what was under it).
+//   gets a ring of black or white around it (a see-through one over what was under it);
+// - the glyph or picture that is a control's only sign (no words beside it) is drawn by its
+//   shape alone in the ink that reads there, colour emoji and pictures too.
 // A picture counts by its tone (Readability::pictureTone) where it has one, else as see-through.
 class ContrastPass {
 public:
@@ -27,7 +29,7 @@ public:
     ContrastPass(render::DrawList& list, const Readability& readability)
         : list_(list), first_(list.size()), readability_(readability) {}
 
-    void add(render::DrawCommand command, bool control);
+    void add(render::DrawCommand command, bool control, bool sign = false);
 
     // The opaque colour under `point` from the plain surfaces added so far (commands before
     // `end`), over the base colour; `top` gets the index of the topmost of them.
@@ -36,6 +38,7 @@ public:
 private:
     void fitText(render::DrawCommand& command);
     void ringControl(const render::DrawCommand& command);
+    void inkSign(render::DrawCommand& command);
     // The ink that reads on the backdrop at `point`, moving the surface there if it must.
     Color inkFor(Vec2 point);
 

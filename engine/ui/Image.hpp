@@ -26,6 +26,9 @@ public:
     float cornerRadius = 0;
     float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
     bool preserveAspect = false;
+    // A picture whose colours are what it says (a flag): high contrast never draws it by its
+    // shape alone.
+    bool keepColours = false;
 
     Image& setFilled(render::FillMethod method, float amount = 1, render::FillOrigin origin = 0);
     Image& setSliced(float left, float top, float right, float bottom);

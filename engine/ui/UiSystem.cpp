@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasWalker.hpp"
 #include "engine/ui/ContrastPass.hpp"
+#include "engine/ui/ControlSigns.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Gui.hpp"
@@ -160,7 +161,7 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
     }
     const float textScale = readability_.textScale;
     // What shows an immediate-mode button is a control as much as a canvas button is.
-    const Gui* gui = engine_.services().get<Gui>();
+    ControlSigns signs(engine_.services().get<Gui>());
     CanvasWalker(engine_).walk([&](const UiNode& node) {
         if (!node.drawsGraphic || !node.graphic || (subtree && !within(node.object, subtree))) {
             return;
@@ -195,9 +196,8 @@ void UiSystem::collectWithin(render::DrawList& list, const GameObject* subtree,
                 }
             }
             if (contrast) {
-                const auto* button = node.object.getComponent<Button>();
-                contrast->add(std::move(command),
-                              (button && button->enabled()) || (gui && gui->shows(node.object)));
+                const bool control = signs.isControl(node.object);
+                contrast->add(std::move(command), control, signs.isSign(node.object));
             } else {
                 list.add(std::move(command));
             }

@@ -293,7 +293,9 @@ void buildLanguageFlags(Context& c, GameObject& parent, idioma& chooser, const s
         GameObject& flag =
             w::iconButton(c.engine, prefix + code, parent, std::string("flag_") + code,
                           style::kGlass, engine::Color::white(), size, c.click);
-        flag.findChild(flag.name() + "Icon")->rect().sizeDelta = {size * 0.7f, size * 0.7f};
+        GameObject& picture = *flag.findChild(flag.name() + "Icon");
+        picture.rect().sizeDelta = {size * 0.7f, size * 0.7f};
+        picture.getComponent<engine::ui::Image>()->keepColours = true;
         shape(flag).anchor({0.5f, 1}).pivot({0.5f, 1}).position(
             first + static_cast<float>(i % columns) * (size + gap),
             -static_cast<float>(rowIndex) * (size + gap + nameRoom));

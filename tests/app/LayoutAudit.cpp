@@ -7,6 +7,7 @@
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
+#include "tests/app/PictureAudit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -347,6 +348,30 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         }
     }
 
+    // Pixels are read at the smaller output only, where glyphs have the fewest to show.
+    if (pixels_ && outputScale <= kPixelScale) {
+        const PictureAudit::Drawn drawn{commands, owners, readability.base, outputScale};
+        PictureAudit pictures(*pixels_, drawn, engine_.services().get<engine::ui::Gui>());
+        std::vector<PictureAudit::ShownText> shown;
+        for (const Seen& seen : texts) {
+            shown.push_back({seen.index, seen.ink});
+        }
+        std::vector<std::string> found = pictures.coveredTexts(shown);
+        if (contrast) {
+            for (std::string& p : pictures.textsOnPictures(shown)) {
+                found.push_back(std::move(p));
+            }
+            for (const Target& t : targets) {
+                for (std::string& p :
+                     t.object ? pictures.iconGlyphs(*t.object) : std::vector<std::string>()) {
+                    found.push_back(std::move(p));
+                }
+            }
+        }
+        for (const std::string& p : found) {
+            problem(p);
+        }
+    }
     if (!contrast) {
         return problems;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "tests/app/DrawnPixels.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,13 @@ public:
     std::vector<std::string> check(const std::string& screen, float outputScale, bool contrast,
                                    bool fullScale = true);
 
+    // With the pixels drawn, also: no picture drawn after a text over its letters; a text lying
+    // on a picture reads at 7:1 on the colours under its letters; and a control with no words,
+    // only a symbol or a picture, shows it at 7:1 on what it is drawn on.
+    // Read at an output scale of kPixelScale and below.
+    void readPixels(DrawnPixels& pixels) { pixels_ = &pixels; }
+    static constexpr float kPixelScale = 0.5f;
+
     // How many texts and tap targets the checks have looked at, all screens together.
     std::size_t textsSeen() const { return textsSeen_; }
     std::size_t targetsSeen() const { return targetsSeen_; }
@@ -42,6 +50,7 @@ private:
 
     engine::Engine& engine_;
     engine::render::TextRenderer& text_;
+    DrawnPixels* pixels_ = nullptr;
     std::size_t textsSeen_ = 0;
     std::size_t targetsSeen_ = 0;
 };

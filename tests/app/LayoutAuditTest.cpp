@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/app/DrawnPixels.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,60 @@ TEST_F(LayoutAuditTest, LargerTextHeldBackByItsBoxIsFound) {
     EXPECT_EQ(found.find("RoomyText"), std::string::npos) << found;
     // Left out on request, while the other checks still run.
     EXPECT_EQ(problems(false, false).find("is set at"), std::string::npos);
+}
+
+TEST_F(LayoutAuditTest, WithThePixelsDrawnNamesWhatPicturesDoToTextsAndSigns) {
+    apptest::DrawnPixels pixels(t->resources(), t->log());
+    audit.readPixels(pixels);
+    struct Case {
+        const char* fault;
+        std::function<void()> make;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a picture drawn over half a text",
+         [&] {
+             GameObject& card = box("Card", {100, 100, 800, 200}, Color::white());
+             words(card, "CardText", "Have you ever", Color::black());
+             GameObject& flag = engine::ui::createPicture(engine(), "Flag", canvas, "flag_es");
+             engine::ui::shape(flag).at({0, 1}, {400, -100}, {400, 200}).pivot({0, 1});
+         },
+         "(CardText) is covered by the picture Flag"},
+        {"a text on a picture, judged by the colours under its letters",
+         [&] {
+             GameObject& flag = engine::ui::createPicture(engine(), "Banner", canvas, "flag_es");
+             engine::ui::shape(flag).at({0, 1}, {100, -100}, {600, 400}).pivot({0, 1});
+             GameObject& over = box("Over", {100, 100, 600, 400}, Color::clear());
+             words(over, "OverText", "Olé", Color::hex(0xC60B1E));
+         },
+         "where it lies on the picture Banner"},
+        {"a button whose only sign is a faint picture",
+         [&] {
+             GameObject& b = box("Speak", {100, 100, 200, 200}, Color::hex(0x1D1147));
+             b.addComponent<engine::ui::Button>();
+             GameObject& icon = engine::ui::createPicture(engine(), "SpeakIcon", b, "speaker");
+             engine::ui::stretch(icon, {40, 40, 40, 40});
+         },
+         "the glyph SpeakIcon of Speak, its only sign, stands out at"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const std::string found = problems(true);
+        EXPECT_NE(found.find(c.found), std::string::npos) << c.fault << ":\n" << found;
+        for (std::size_t i = canvas.childCount(); i-- > 1;) {
+            engine().destroy(canvas.child(i));
+        }
+        t.step();
+    }
+    // A sign with words beside it is a caption's icon, judged with the caption.
+    GameObject& b = box("Speak", {100, 100, 500, 200}, Color::hex(0xFFC83D));
+    b.addComponent<engine::ui::Button>();
+    GameObject& icon = engine::ui::createPicture(engine(), "SpeakIcon", b, "speaker");
+    engine::ui::shape(icon).at({0, 0.5f}, {20, 0}, {120, 120}).pivot({0, 0.5f});
+    GameObject& caption = engine::ui::createUiObject(engine(), "Caption", b);
+    engine::ui::stretch(caption, {160, 10, 10, 10});
+    caption.addComponent<engine::ui::Text>("Listen", 48).color = Color::hex(0x3A2600);
+    EXPECT_EQ(problems(true), "");
 }
 
 } // namespace

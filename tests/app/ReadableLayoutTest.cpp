@@ -286,6 +286,8 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
 
     engine::render::TextRenderer text(t->log());
     apptest::LayoutAudit audit(t.engine(), text);
+    apptest::DrawnPixels pixels(t->resources(), t->log());
+    audit.readPixels(pixels);
     std::vector<std::string> problems;
     int stops = 0;
     app::ScriptDriver driver(

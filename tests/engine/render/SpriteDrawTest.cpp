@@ -126,6 +126,19 @@ TEST_F(SpriteDrawTest, TintMultipliesColourAndAlpha) {
     EXPECT_TRUE(near(frame.at(290, 290), {255, 191, 128})) << frame.at(290, 290);
 }
 
+TEST_F(SpriteDrawTest, ASilhouetteIsThePicturesShapeInItsColour) {
+    // Every quarter of many colours comes out the one ink; the picture itself keeps its colours.
+    ImageDraw shape = sprite("quarters");
+    shape.silhouette = true;
+    shape.color = Color::hex(0x202020);
+    const Frame frame = drawOne(image({200, 200, 400, 400}, shape));
+    for (const auto& [x, y] : {std::pair{110, 110}, {290, 110}, {110, 290}, {290, 290}}) {
+        EXPECT_TRUE(near(frame.at(x, y), {32, 32, 32})) << frame.at(x, y);
+    }
+    const Frame colours = drawOne(image({200, 200, 400, 400}, sprite("quarters")));
+    EXPECT_TRUE(near(colours.at(290, 290), kYellow)) << colours.at(290, 290);
+}
+
 TEST_F(SpriteDrawTest, PreserveAspectLetterboxesThePictureInsideItsRect) {
     ImageDraw wide = sprite("wide");
     wide.preserveAspect = true;

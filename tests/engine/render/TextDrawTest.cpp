@@ -95,6 +95,28 @@ TEST_F(TextDrawTest, ChineseDrawsRealGlyphsNotMissingGlyphBoxes) {
     EXPECT_EQ(ink("\uE002\uE003"), boxes);
 }
 
+TEST_F(TextDrawTest, ASilhouetteSetsColourEmojiInTheTextsColour) {
+    // A red apple in the emoji font, drawn by its shape in dark blue: no pixel keeps any red.
+    const auto reddest = [&](bool silhouette) {
+        TextDraw apple = words("🍎", 120);
+        apple.color = Color::hex(0x10107A);
+        apple.silhouette = silhouette;
+        DrawList list;
+        list.add(text({100, 200, 600, 600}, apple));
+        const Frame frame = draw(*renderer, list);
+        int most = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const Rgb c = frame.at(x, y);
+                most = std::max(most, c.r - c.b);
+            }
+        }
+        return most;
+    };
+    EXPECT_GT(reddest(false), 100);
+    EXPECT_LE(reddest(true), 3);
+}
+
 TEST_F(TextDrawTest, AlignmentPlacesTheTextInItsRect) {
     auto inkColumns = [&](HAlign h, VAlign v) {
         TextDraw aligned = words("Hi", 60);

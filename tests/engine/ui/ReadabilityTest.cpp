@@ -152,6 +152,77 @@ TEST_F(Readability, TheLookOfAnImmediateModeButtonIsAControlToo) {
     EXPECT_EQ(draw().size(), 1u);
 }
 
+TEST_F(Readability, AControlsOnlySignIsDrawnByItsShapeInTheInkThatReads) {
+    // A gear emoji and an arrow picture alone on dark buttons, and the same emoji beside a word.
+    const auto button = [&](const std::string& name, float y) -> GameObject& {
+        GameObject& b = box(name, {100, y, 400, 150});
+        b.getComponent<Image>()->color = Color::hex(0x3A2A8C);
+        b.addComponent<engine::ui::Button>();
+        return b;
+    };
+    GameObject& gear = button("Gear", 100);
+    label(gear, "⚙️", 60, false).color = Color::hex(0x9AA0A6);
+    GameObject& back = button("Back", 400);
+    box("BackIcon", {150, 420, 100, 100}, &back).getComponent<Image>()->sprite = "back";
+    GameObject& captioned = button("Captioned", 700);
+    label(captioned, "⚙️", 60, false);
+    label(captioned, "Settings", 40, false);
+    set(1, true);
+    const DrawList list = draw();
+    std::vector<const TextDraw*> texts;
+    const ImageDraw* arrow = nullptr;
+    for (const DrawCommand& c : list.commands()) {
+        if (const auto* drawn = std::get_if<TextDraw>(&c.what)) {
+            texts.push_back(drawn);
+        } else if (const auto* i = std::get_if<ImageDraw>(&c.what); i && i->sprite == "back") {
+            arrow = i;
+        }
+    }
+    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(texts[0]->silhouette);
+    EXPECT_GE(ratio(texts[0]->color, Color::hex(0x3A2A8C)), engine::contrast::kStrongContrast);
+    EXPECT_TRUE(arrow->silhouette);
+    EXPECT_GE(ratio(arrow->color, Color::hex(0x3A2A8C)), engine::contrast::kStrongContrast);
+    EXPECT_FALSE(texts[1]->silhouette) << "an icon beside words keeps its colours";
+    EXPECT_FALSE(texts[2]->silhouette);
+    // Without high contrast nothing changes.
+    set(1, false);
+    const DrawList plain = draw();
+    for (const DrawCommand& c : plain.commands()) {
+        if (const auto* drawn = std::get_if<TextDraw>(&c.what)) {
+            EXPECT_FALSE(drawn->silhouette);
+        }
+    }
+}
+
+TEST_F(Readability, ATextOnAPictureGetsAnOutlineOfTheOtherInk) {
+    // The mean colour of a photo says little of the parts under each letter.
+    GameObject& photo = box("Photo", {0, 0, 1080, 1920});
+    photo.getComponent<Image>()->sprite = "backdrop";
+    GameObject& card = box("Plain", {100, 1200, 800, 200});
+    card.getComponent<Image>()->color = Color::white();
+    label(photo, "On the photo", 60, false).color = Color::white();
+    label(card, "On the card", 60, false).color = Color::black();
+    engine::ui::Readability r;
+    r.highContrast = true;
+    r.pictureTone = [](const std::string&) -> std::optional<Color> {
+        return Color{0.1f, 0.1f, 0.2f, 1};
+    };
+    ui.setReadability(r);
+    const DrawList list = draw();
+    for (const DrawCommand& c : list.commands()) {
+        if (const auto* drawn = std::get_if<TextDraw>(&c.what)) {
+            if (drawn->text == "On the photo") {
+                EXPECT_EQ(drawn->color, Color::white());
+                EXPECT_EQ(drawn->outline, Color::black());
+            } else {
+                EXPECT_EQ(drawn->outline.a, 0) << "a plain surface needs no outline";
+            }
+        }
+    }
+}
+
 TEST_F(Readability, APictureBehindCountsByItsTone) {
     // A backdrop photo of a mid violet, as the card game's is: teal reads as a fill colour on the
     // night but not on it, so the teal button is ringed only over the picture.

@@ -100,6 +100,10 @@ Presentation::Presentation(engine::Engine& engine,
     readability.pictureTone = [pictures](const std::string& sprite) {
         return pictures->sprites().tone(sprite);
     };
+    readability.pictureRange = [pictures](const std::string& sprite,
+                                          const engine::render::RectF& part) {
+        return pictures->sprites().range(sprite, part);
+    };
     ui_->setReadability(readability);
     stage_ = std::make_unique<RenderStage>(*this);
     engine_.stages().render = stage_.get();
@@ -111,6 +115,7 @@ Presentation::Presentation(engine::Engine& engine,
 Presentation::~Presentation() {
     engine::ui::Readability readability = ui_->readability();
     readability.pictureTone = nullptr;
+    readability.pictureRange = nullptr;
     ui_->setReadability(readability);
     if (engine_.stages().render == stage_.get()) {
         engine_.stages().render = nullptr;

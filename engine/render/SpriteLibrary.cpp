@@ -5,6 +5,9 @@
 #include "engine/render/SurfaceOps.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace engine::render {
 
@@ -56,6 +59,57 @@ std::optional<Color> SpriteLibrary::tone(std::string_view name) {
     return entry.tone;
 }
 
+std::optional<std::pair<Color, Color>> SpriteLibrary::range(std::string_view name,
+                                                            const RectF& part) {
+    if (!tone(name)) {
+        return std::nullopt; // unknown, or see-through
+    }
+    Entry& entry = entries_.find(std::string(name))->second;
+    const auto hundredths = [](float f) {
+        return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 100));
+    };
+    const std::array<int, 4> key{hundredths(part.x), hundredths(part.y),
+                                 hundredths(part.x + part.w), hundredths(part.y + part.h)};
+    if (const auto found = entry.ranges.find(key); found != entry.ranges.end()) {
+        return found->second;
+    }
+    const SDL_Surface& argb = *entry.pixels;
+    const int x0 = key[0] * argb.w / 100;
+    const int y0 = key[1] * argb.h / 100;
+    const int x1 = std::max(x0 + 1, std::min(argb.w, key[2] * argb.w / 100));
+    const int y1 = std::max(y0 + 1, std::min(argb.h, key[3] * argb.h / 100));
+    // A few thousand pixels are plenty to know the extremes of a photo's patch.
+    constexpr int kAcross = 64;
+    const int stepX = std::max(1, (x1 - x0) / kAcross);
+    const int stepY = std::max(1, (y1 - y0) / kAcross);
+    std::vector<std::pair<float, std::uint32_t>> seen;
+    for (int y = y0; y < y1 && y < argb.h; y += stepY) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        for (int x = x0; x < x1 && x < argb.w; x += stepX) {
+            const std::uint32_t p = row[x];
+            const float luma = 0.2126f * static_cast<float>((p >> 16) & 0xFF) +
+                               0.7152f * static_cast<float>((p >> 8) & 0xFF) +
+                               0.0722f * static_cast<float>(p & 0xFF);
+            seen.emplace_back(luma, p);
+        }
+    }
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    std::sort(seen.begin(), seen.end());
+    const auto colour = [](std::uint32_t p) {
+        return Color{static_cast<float>((p >> 16) & 0xFF) / 255,
+                     static_cast<float>((p >> 8) & 0xFF) / 255, static_cast<float>(p & 0xFF) / 255,
+                     1};
+    };
+    const std::pair<Color, Color> result{colour(seen[seen.size() / 20].second),
+                                         colour(seen[seen.size() - 1 - seen.size() / 20].second)};
+    entry.ranges.emplace(key, result);
+    return result;
+}
+
 int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
     int added = 0;
     for (const std::string& relative : loader_.list(folder)) {
@@ -65,7 +119,7 @@ int SpriteLibrary::addFolder(const std::filesystem::path& folder) {
         }
         name.replace_extension();
         entries_[name.generic_string()] =
-            Entry{folder / relative, nullptr, nullptr, nullptr, false, std::nullopt};
+            Entry{folder / relative, nullptr, nullptr, nullptr, false, std::nullopt, {}};
         reportedMissing_.erase(name.generic_string());
         ++added;
     }
@@ -76,7 +130,7 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
     if (prefetch_) {
         prefetch_->take(name); // the folder's picture of that name is replaced, not used
     }
-    Entry entry{file, nullptr, nullptr, nullptr, false, std::nullopt};
+    Entry entry{file, nullptr, nullptr, nullptr, false, std::nullopt, {}};
     if (!decode(entry, std::nullopt)) {
         return false;
     }
@@ -95,6 +149,7 @@ bool SpriteLibrary::decode(Entry& entry, std::optional<DecodedSprite> ready) {
     entry.pixels = std::move(decoded.pixels);
     entry.opaque = decoded.opaque;
     entry.tone.reset();
+    entry.ranges.clear();
     entry.texture.reset();
     entry.silhouette.reset();
     ++decoded_;

@@ -3,10 +3,13 @@
 #include "engine/Log.hpp"
 #include "engine/assets/AssetLoader.hpp"
 #include "engine/math/Color.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/SpriteDecode.hpp"
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -60,6 +63,10 @@ public:
     // was not yet; nothing for other pictures, which let what is under them show.
     std::optional<Color> tone(std::string_view name);
 
+    // The darkest and the lightest colours (a twentieth of the pixels left out at each end) of
+    // such a picture within `part`, fractions of its width and height from its top left.
+    std::optional<std::pair<Color, Color>> range(std::string_view name, const RectF& part);
+
     bool contains(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
     std::size_t texturesCreated() const { return texturesCreated_; }
     std::size_t decoded() const { return decoded_; }
@@ -71,7 +78,8 @@ private:
         TexturePtr texture;
         TexturePtr silhouette; // made when first asked for
         bool opaque = false;
-        std::optional<Color> tone; // worked out when first asked
+        std::optional<Color> tone;                                    // worked out when first asked
+        std::map<std::array<int, 4>, std::pair<Color, Color>> ranges; // by part, in hundredths
     };
 
     // Uses `ready` when the worker has decoded the picture already.

@@ -2,6 +2,7 @@
 
 #include "engine/math/Contrast.hpp"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -116,12 +117,48 @@ void ContrastPass::fitText(render::DrawCommand& command) {
     if (!onPicture && ratio(ink, behind) >= kWanted) {
         return;
     }
+    if (onPicture) {
+        fitOnPicture(command, list_.at(*top));
+        return;
+    }
     const Color chosen = inkFor(centre);
     text.color = chosen.withAlpha(text.color.a);
-    if (text.outline.a > 0 || onPicture) {
+    if (text.outline.a > 0) {
         const Color other = chosen == Color::white() ? Color::black() : Color::white();
-        text.outline = other.withAlpha(onPicture ? 1 : text.outline.a);
+        text.outline = other.withAlpha(text.outline.a);
     }
+}
+
+void ContrastPass::fitOnPicture(render::DrawCommand& command, const render::DrawCommand& picture) {
+    auto& text = std::get<render::TextDraw>(command.what);
+    const render::RectF& p = picture.rect;
+    const render::RectF& t = command.rect;
+    std::optional<std::pair<Color, Color>> range;
+    if (readability_.pictureRange && p.w > 0 && p.h > 0) {
+        const float x = std::clamp((t.x - p.x) / p.w, 0.0f, 1.0f);
+        const float y = std::clamp((t.y - p.y) / p.h, 0.0f, 1.0f);
+        const float right = std::clamp((t.x + t.w - p.x) / p.w, x, 1.0f);
+        const float bottom = std::clamp((t.y + t.h - p.y) / p.h, y, 1.0f);
+        range = readability_.pictureRange(std::get<render::ImageDraw>(picture.what).sprite,
+                                          {x, y, right - x, bottom - y});
+    }
+    const Color tint = std::get<render::ImageDraw>(picture.what).color;
+    // An ink that reads on the lightest and the darkest of what lies under it needs no more.
+    for (const Color ink : {Color::white(), Color::black()}) {
+        if (range && ratio(ink, opaque(range->first * tint)) >= kWanted &&
+            ratio(ink, opaque(range->second * tint)) >= kWanted) {
+            text.color = ink.withAlpha(text.color.a);
+            if (text.outline.a > 0) {
+                text.outline = (ink == Color::white() ? Color::black() : Color::white())
+                                   .withAlpha(text.outline.a);
+            }
+            return;
+        }
+    }
+    // Neither does: an outline of the other ink carries the letters over any of it.
+    const Color chosen = inkFor(shownCentre(command));
+    text.color = chosen.withAlpha(text.color.a);
+    text.outline = chosen == Color::white() ? Color::black() : Color::white();
 }
 
 void ContrastPass::ringControl(const render::DrawCommand& command) {

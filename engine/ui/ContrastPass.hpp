@@ -37,6 +37,7 @@ public:
 
 private:
     void fitText(render::DrawCommand& command);
+    void fitOnPicture(render::DrawCommand& command, const render::DrawCommand& picture);
     void ringControl(const render::DrawCommand& command);
     void inkSign(render::DrawCommand& command);
     // The ink that reads on the backdrop at `point`, moving the surface there if it must.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/math/Color.hpp"
+#include "engine/render/DrawList.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine::ui {
 
@@ -20,6 +22,11 @@ struct Readability {
     // The colour a picture shows over all of it (a backdrop photo), or nothing for one that
     // lets what is under it show: set by whoever holds the pictures.
     std::function<std::optional<Color>(const std::string& sprite)> pictureTone;
+    // The darkest and the lightest colours such a picture shows within `part` (fractions of it,
+    // y down), where a text lies on it; nothing where that is not known.
+    std::function<std::optional<std::pair<Color, Color>>(const std::string& sprite,
+                                                         const render::RectF& part)>
+        pictureRange;
 };
 
 } // namespace engine::ui

@@ -221,6 +221,23 @@ TEST_F(Readability, ATextOnAPictureGetsAnOutlineOfTheOtherInk) {
             }
         }
     }
+    // Where the part under the letters is known to be dark throughout, white alone reads.
+    r.pictureRange =
+        [](const std::string&,
+           const engine::render::RectF& part) -> std::optional<std::pair<Color, Color>> {
+        EXPECT_GE(part.x, 0);
+        EXPECT_LE(part.x + part.w, 1.001f);
+        return std::pair{Color::hex(0x0A0A14), Color::hex(0x2A2A40)};
+    };
+    ui.setReadability(r);
+    const DrawList known = draw();
+    for (const DrawCommand& c : known.commands()) {
+        if (const auto* drawn = std::get_if<TextDraw>(&c.what);
+            drawn && drawn->text == "On the photo") {
+            EXPECT_EQ(drawn->color, Color::white());
+            EXPECT_EQ(drawn->outline.a, 0);
+        }
+    }
 }
 
 TEST_F(Readability, APictureBehindCountsByItsTone) {

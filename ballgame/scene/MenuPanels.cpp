@@ -24,6 +24,7 @@
 #include "shell/PopupCopy.hpp"
 #include "shell/ReadingSwitch.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -61,11 +62,14 @@ void placeRow(GameObject& o, std::size_t i, float scale) {
         .pivot({0.5f, 0.5f})
         .size(a.w * 1080, height)
         .position((a.x + a.w / 2) * 1080, -(a.y + kInset) * 1920 - height / 2);
+    GameObject* icon = o.findChild(o.name() + "Icono");
     GameObject* name = o.findChild(o.name() + "Nombre");
     GameObject* chip = o.findChild(o.name() + "Valor");
-    if (!name || !chip) {
+    if (!icon || !name || !chip) {
         return;
     }
+    const float iconSide = 120 * std::max(scale, 1.0f);
+    shape(*icon).anchor({0, 0.5f}).pivot({0, 0.5f}).size(iconSide, iconSide).position(24, 0);
     if (scale <= 1) {
         engine::ui::stretch(*name, {160, 10, 360, 10});
         shape(*chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(340, 90).position(-28, 0);
@@ -73,8 +77,17 @@ void placeRow(GameObject& o, std::size_t i, float scale) {
     }
     constexpr float kPad = 12;
     const float half = (height - 2 * kPad) / 2;
-    shape(*name).anchors({0, 1}, {1, 1}).pivot({0, 1}).size(-(150 + 24), half).position(150, -kPad);
-    shape(*chip).anchor({0, 0}).pivot({0, 0}).size(600, half - 6).position(150, kPad);
+    const float left = 24 + iconSide + 8;
+    shape(*name)
+        .anchors({0, 1}, {1, 1})
+        .pivot({0, 1})
+        .size(-(left + 24), half)
+        .position(left, -kPad);
+    shape(*chip)
+        .anchor({0, 0})
+        .pivot({0, 0})
+        .size(std::min(600.0f, a.w * 1080 - left - 24), half - 6)
+        .position(left, kPad);
 }
 
 GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::string& emoji,
@@ -83,8 +96,7 @@ GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::str
     auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
     look.cornerRadius = 44;
     look.raycastTarget = false;
-    engine::ui::Text& icon = w::label(c.e, o.name() + "Icono", o, emoji, 70, style::kInk, false);
-    shape(icon.gameObject()).anchor({0, 0.5f}).pivot({0, 0.5f}).size(120, 120).position(24, 0);
+    w::label(c.e, o.name() + "Icono", o, emoji, 70, style::kInk, false);
     engine::ui::Text& name = c.label(o, o.name() + "Nombre", key, 50, style::kInk);
     name.alignment = engine::ui::TextAlignment::MiddleLeft;
     w::panel(c.e, o.name() + "Valor", o, style::kTeal, 40);

@@ -218,7 +218,6 @@ const std::set<std::string> kNotYetAtFullScale = {
     "ballgame level-hud",
     "ballgame level-start",
     "ballgame menu",
-    "ballgame settings",
     "ballgame shop",
     "party catalogue",
     "party categories",

@@ -287,20 +287,22 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         if (!intersects(rect, kCanvas)) {
             continue;
         }
-        if (commands[i].clip && !covers(*commands[i].clip, rect)) {
-            // Scrolled in part out of view: only what shows must read.
-            partlyShown.push_back({i, owners[i], clipped(rect, commands[i].clip), text->text});
-            fullSize(i,
-                     text_.layout(*text, rect.w * outputScale, rect.h * outputScale, outputScale));
-            continue;
-        }
+        const bool partly = commands[i].clip && !covers(*commands[i].clip, rect);
+        const RectF shown = partly ? clipped(rect, commands[i].clip) : rect;
         bool hidden = false;
         for (std::size_t j = i + 1; j < commands.size() && !hidden; ++j) {
             const auto* image = std::get_if<ImageDraw>(&commands[j].what);
-            hidden = image && image->color.a >= 0.5f && covers(commands[j].rect, rect, 0) &&
-                     (!commands[j].clip || covers(*commands[j].clip, rect, 0));
+            hidden = image && image->color.a >= 0.5f && covers(commands[j].rect, shown, 0) &&
+                     (!commands[j].clip || covers(*commands[j].clip, shown, 0));
         }
         if (hidden) {
+            continue;
+        }
+        if (partly) {
+            // Scrolled in part out of view: only what shows must read.
+            partlyShown.push_back({i, owners[i], shown, text->text});
+            fullSize(i,
+                     text_.layout(*text, rect.w * outputScale, rect.h * outputScale, outputScale));
             continue;
         }
         const float boxW = rect.w * outputScale;

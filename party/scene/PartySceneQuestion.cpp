@@ -3,6 +3,7 @@
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/ModificadorPregunta.hpp"
 #include "party/cambioTexto.hpp"
+#include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartyGlyphs.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
@@ -10,6 +11,9 @@
 #include "shell/ShareScript.hpp"
 
 namespace party::scene {
+
+constexpr float kAnswerBottom = 250;
+constexpr float kAnswerHeight = 220;
 
 namespace {
 
@@ -96,6 +100,49 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     parts.botonPreguntaAnterior = previous;
     GameObject& skip = moveButton(c, ask, "SkipButton", "skip", "skip", 236);
     w::onClick(skip, parts, &ModificadorPregunta::PasandoDeResponder);
+}
+
+// With larger text the counter chip widens for its words, the answer buttons take the card's
+// width with smaller icons, "previous" keeps its arrow alone so that "skip" can take the rest of
+// its row, and both rows move down to leave the question more lines.
+void arrangeAskView(GameObject& panel) {
+    arrangeForLargerText(
+        panel,
+        {"CounterChip", "CounterChip/CounterLabel", "CounterChip/QuestionCounter",
+         "AskView/QuestionText", "AskView/YesButton", "AskView/YesButton/YesButtonLabel",
+         "AskView/YesButton/YesButtonIcon", "AskView/NoButton", "AskView/NoButton/NoButtonLabel",
+         "AskView/NoButton/NoButtonIcon", "AskView/PreviousButton",
+         "AskView/PreviousButton/PreviousButtonLabel", "AskView/PreviousButton/PreviousButtonIcon",
+         "AskView/SkipButton"},
+        [](GameObject& self, float) {
+            constexpr float kMoveBottom = 40;
+            constexpr float kMoveHeight = 130;
+            constexpr float kLargerAnswerBottom = 200;
+            shape(part(self, "CounterChip")).size(600, 96);
+            shape(part(self, "CounterChip/CounterLabel")).stretch({20, 10, 240, 10});
+            shape(part(self, "CounterChip/QuestionCounter")).stretch({376, 10, 20, 10});
+            shape(part(self, "AskView/QuestionText"))
+                .stretch({24, 140, 24, kLargerAnswerBottom + kAnswerHeight + 16});
+            for (const char* name : {"YesButton", "NoButton"}) {
+                const std::string button = std::string("AskView/") + name;
+                const float x = name[0] == 'Y' ? -246 : 246;
+                shape(part(self, button.c_str()))
+                    .size(480, kAnswerHeight)
+                    .position(x, kLargerAnswerBottom);
+                shape(part(self, (button + "/" + name + "Label").c_str()))
+                    .stretch({122, 12, 36, 12});
+                shape(part(self, (button + "/" + name + "Icon").c_str()))
+                    .size(70, 70)
+                    .position(36, 0);
+            }
+            GameObject& previous = part(self, "AskView/PreviousButton");
+            shape(previous).size(kMoveHeight, kMoveHeight).position(-415, kMoveBottom);
+            part(previous, "PreviousButtonLabel").setActive(false);
+            shape(part(previous, "PreviousButtonIcon")).position(38, 0);
+            shape(part(self, "AskView/SkipButton"))
+                .size(810, kMoveHeight)
+                .position(75, kMoveBottom);
+        });
 }
 
 GameObject& badge(Context& c, GameObject& parent, const char* name, const char* label,
@@ -201,9 +248,6 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
 
 } // namespace
 
-constexpr float kAnswerBottom = 250;
-constexpr float kAnswerHeight = 220;
-
 GameObject& answerButton(Context& c, GameObject& parent, const char* name, const char* label,
                          const char* icon, engine::Color fill, float x) {
     w::ButtonLook look{.fill = fill,
@@ -234,6 +278,7 @@ GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {
     buildTopRow(c, panel, parts);
     buildAskView(c, panel, parts);
     buildResultView(c, panel, parts);
+    arrangeAskView(panel);
     return panel;
 }
 

@@ -226,12 +226,10 @@ const std::set<std::string> kNotYetAtFullScale = {
     "party finish",
     "party first-language",
     "party more-games",
-    "party pack-question",
     "party pack-result",
     "party photo-offer",
     "party photo-review",
     "party policy",
-    "party question",
     "party result",
 };
 // clang-format on

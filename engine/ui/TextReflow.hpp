@@ -36,6 +36,11 @@ private:
         Vec2 move;   // how far it moves (x right, y down), own units of the parent
         Vec2 growth; // how much wider and taller it grows, its own units
         bool stretched;
+        float shrink = 0; // how much of its top it gives up, parent's units
+    };
+    struct Hang {
+        float built = 0;
+        float grown = 0; // more than built
     };
     struct Flowing;
     Vec2 need(GameObject& object, const Placement& base);
@@ -43,6 +48,8 @@ private:
     static void spreadRows(std::vector<Flowing>& flowing, float parentWidth);
     Vec2 textNeed(const Text& text, Vec2 box);
     float unbrokenWidth(const render::TextDraw& text, float boxWidth);
+    float spreadOf(const GameObject& object) const;
+    Hang hangOf(const GameObject& object) const;
     TextExtent measured(const render::TextDraw& text, Vec2 box);
     void clear(GameObject& object);
 
@@ -50,6 +57,8 @@ private:
     float scale_ = 1;
     const std::unordered_set<const GameObject*>* scrollContents_ = nullptr;
     std::unordered_map<const GameObject*, std::vector<Item>> plans_;
+    std::unordered_map<const GameObject*, float> spreads_;
+    std::unordered_map<const GameObject*, Hang> hangs_;
     std::unordered_map<std::string, TextExtent> cache_;
     bool applied_ = false;
 };

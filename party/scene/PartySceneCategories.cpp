@@ -105,6 +105,8 @@ GameObject& buildProgress(Context& c, GameObject& card, ModificaBotonCategoria& 
         w::text(c.engine, "Counter", progress, "0/0",
                 {style::kSmallSize, style::kWhite, true, engine::ui::TextAlignment::MiddleRight});
     shape(counter.gameObject()).at({1, 1}, {-34, 0}, {130, 50}).pivot({1, 1});
+    // "12/100" on one line: larger text makes room beside it rather than breaking it.
+    counter.wrap = false;
     auto stars = w::starRow(c.engine, "Stars", progress, 86, 16, c.content.scene.starUnearned);
     shape(*stars[0]->parent()).at({0.5f, 0}, {0, 34}, {3 * 86 + 2 * 16, 86}).pivot({0.5f, 0});
     parts.objetoNumBoton = counter.gameObject();
@@ -143,6 +145,7 @@ GameObject& buildLockedLook(Context& c, GameObject& card) {
 void buildCategoryScreen(Context& c) {
     GameObject& screen = engine::ui::createUiObject(c.engine, "CategoryScreen", c.canvas);
     engine::ui::stretch(screen);
+    w::flowsWithText(screen, c.canvas);
     screen.addComponent<engine::ui::Animator>(
         engine::ui::panelSlideController({0, 0}, {1080, 0}, 0.4f));
     buildHeader(c, screen);

@@ -107,6 +107,7 @@ void buildIntro(Context& c, GameObject& policyOpener) {
     }
     GameObject& layer = engine::ui::createUiObject(c.engine, "IntroLayer", c.canvas);
     engine::ui::stretch(layer);
+    w::flowsWithText(layer, c.canvas);
     // After the boot scene its logo is still on screen: the same logo goes on, never a second.
     GameObject* bootCanvas = firstVisit ? c.engine.find(kBootLogoCanvas) : nullptr;
     GameObject* bootLogo =

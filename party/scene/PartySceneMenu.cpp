@@ -251,12 +251,7 @@ void buildMenu(Context& c) {
     menu.addComponent<engine::ui::Animator>(
         engine::ui::panelSlideController({0, 0}, {-1080, 0}, 0.4f));
     menu.addComponent<engine::audio::AudioSource>().playOnAwake = false;
-    // With larger text the menu may grow past the screen's bottom: then it scrolls.
-    auto& scroll = menu.addComponent<engine::ui::ScrollRect>();
-    scroll.content = menu;
-    scroll.viewport = c.canvas;
-    scroll.setEnabled(false);
-    menu.addComponent<engine::ui::TextFlow>().scroll = scroll;
+    w::flowsWithText(menu, c.canvas);
     buildHero(c, menu);
     buildTitle(c, menu);
     buildPlayButton(c, menu);

@@ -214,6 +214,7 @@ GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localise
 void buildClosedVideoNotice(Context& c) {
     GameObject& holder = engine::ui::createUiObject(c.engine, "VideoClosedNotice", c.canvas);
     engine::ui::stretch(holder);
+    w::flowsWithText(holder, c.canvas);
     GameObject& card = w::panel(c.engine, "VideoClosedCard", holder, style::kCard, 48);
     card.getComponent<engine::ui::Image>()->raycastTarget = false;
     shape(card).at({0.5f, 0}, {0, 320}, {920, 220}).pivot({0.5f, 0});

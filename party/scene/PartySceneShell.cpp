@@ -66,6 +66,7 @@ GameObject& popupTemplate(Context& c, const std::string& name) {
     popup.addComponent<engine::ui::CanvasGroup>();
     popup.addComponent<engine::ui::Animator>(engine::ui::popupController());
     popup.addComponent<shell::Popup>();
+    w::flowsWithText(popup, c.canvas);
     return popup;
 }
 

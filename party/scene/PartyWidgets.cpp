@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextFlow.hpp"
 #include "party/cambioTexto.hpp"
 #include "party/scene/PartyStyle.hpp"
 
@@ -23,6 +25,14 @@ void playClick(engine::Engine& e, const engine::audio::ClipPtr& click) {
 }
 
 } // namespace
+
+void flowsWithText(GameObject& screen, GameObject& viewport) {
+    auto& scroll = screen.addComponent<engine::ui::ScrollRect>();
+    scroll.content = screen;
+    scroll.viewport = viewport;
+    scroll.setEnabled(false); // until the screen is taller than its viewport
+    screen.addComponent<engine::ui::TextFlow>().scroll = scroll;
+}
 
 engine::ui::Button& makeButton(engine::Engine& e, GameObject& object,
                                const engine::audio::ClipPtr& click) {

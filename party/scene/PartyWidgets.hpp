@@ -57,6 +57,10 @@ struct ButtonLook {
     bool centred = false;
 };
 
+// Lets `screen` make room for larger text (see engine::ui::TextFlow), scrolling within
+// `viewport` when it grows past it.
+void flowsWithText(GameObject& screen, GameObject& viewport);
+
 // Makes `object` a button that presses in and plays `click` on the object tagged "Sound" before
 // the handlers added later run.
 engine::ui::Button& makeButton(engine::Engine& e, GameObject& object,

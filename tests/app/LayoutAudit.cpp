@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasWalker.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "tests/app/PictureAudit.hpp"
@@ -158,6 +159,16 @@ std::unordered_map<const GameObject*, int> LayoutAudit::plainSizes(float outputS
     const engine::ui::Readability asked = ui->readability();
     engine::ui::Readability plain = asked;
     plain.textScale = 1;
+    // The plain layout is shorter: its scroll views would pull their content back. Where each
+    // one was scrolled to is put back afterwards, so that the look leaves the screen as it was.
+    std::vector<std::pair<engine::Ref<GameObject>, engine::Vec2>> scrolled;
+    engine::ui::CanvasWalker(engine_).walk([&](const engine::ui::UiNode& node) {
+        for (auto* scroll : node.object.getComponents<engine::ui::ScrollRect>()) {
+            if (GameObject* content = scroll->content.get(); content && content->hasRect()) {
+                scrolled.emplace_back(*content, content->rect().anchoredPosition);
+            }
+        }
+    });
     ui->setReadability(plain);
     ui->layout();
     engine::render::DrawList list;
@@ -173,6 +184,11 @@ std::unordered_map<const GameObject*, int> LayoutAudit::plainSizes(float outputS
         }
     }
     ui->setReadability(asked);
+    for (auto& [content, position] : scrolled) {
+        if (content) {
+            content->rect().anchoredPosition = position;
+        }
+    }
     ui->layout();
     return sizes;
 }
@@ -237,6 +253,9 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
                                        {rect.x + inX, rect.y + rect.h - inY},
                                        {rect.x + rect.w - inX, rect.y + rect.h - inY}};
         for (const engine::Vec2 p : points) {
+            if (!kCanvas.contains(p)) {
+                continue; // below the screen's edge (a screen that scrolls): no finger gets there
+            }
             const GameObject* top = ui->hitTest(p);
             if (top && within(top, &node.object)) {
                 targets.push_back({&node.object, rect, clipped(rect, node.clip)});
@@ -414,7 +433,10 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         if (!image || (image->sprite.empty() && image->color.a < 0.05f)) {
             continue; // a text or an invisible hit area: its texts speak for it
         }
-        const Color behind = backdrop(commands, first, commands[first].rect.centre(), readability);
+        // Where it shows: a control scrolled partly out of view is judged by its visible part.
+        const Color behind =
+            backdrop(commands, first, clipped(commands[first].rect, commands[first].clip).centre(),
+                     readability);
         const Color edge = !image->sprite.empty() || !plainSurface(commands[first])
                                ? Color::clear()
                                : engine::contrast::over(image->color, behind);

@@ -74,6 +74,8 @@ tap PanelBackButton
 wait 1
 drag 540 500 540 1800
 drag 540 500 540 1800
+drag 540 500 540 1800
+drag 540 500 540 1800
 wait 1
 tap CategoryButton(Clone)#1
 wait 1.5
@@ -219,17 +221,10 @@ const std::set<std::string> kNotYetAtFullScale = {
     "ballgame level-start",
     "ballgame menu",
     "ballgame shop",
-    "party catalogue",
-    "party categories",
-    "party categories-end",
-    "party exit",
     "party finish",
-    "party first-language",
-    "party more-games",
     "party pack-result",
     "party photo-offer",
     "party photo-review",
-    "party policy",
     "party result",
 };
 // clang-format on

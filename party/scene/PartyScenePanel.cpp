@@ -7,6 +7,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ControladorJuegoVerdades.hpp"
+#include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -116,6 +117,38 @@ void buildFinishBand(Context& c, GameObject& card, ControladorJuegoVerdades& rou
     round.objetoCatPanGan = category.gameObject();
 }
 
+// With larger text the band and its trophy give up some height, the title, the line over the
+// rate and the rate take the card's width and the lines they need, and the buttons widen for
+// their words on one line; everything still fits the card without scrolling.
+void arrangeFinish(GameObject& finish) {
+    arrangeForLargerText(
+        finish,
+        {"FinishCard/FinishBand", "FinishCard/FinishBand/FinishTrophy",
+         "FinishCard/FinishBand/FinishCategory", "FinishCard/FinishTitle", "FinishCard/FinishText",
+         "FinishCard/FinishPercent", "FinishCard/FinishStars", "FinishCard/PlayAgainButton",
+         "FinishCard/PlayAgainButton/PlayAgainButtonLabel", "FinishCard/CategoriesButton"},
+        [](GameObject& self, float) {
+            const auto top = [&](const char* path, float fromTop, engine::Vec2 size) {
+                shape(part(self, path)).at({0.5f, 1}, {0, -fromTop}, size).pivot({0.5f, 1});
+            };
+            top("FinishCard/FinishBand", 24, {892, 320});
+            shape(part(self, "FinishCard/FinishBand/FinishTrophy"))
+                .at({0.5f, 1}, {0, -18}, {150, 150})
+                .pivot({0.5f, 1});
+            shape(part(self, "FinishCard/FinishBand/FinishCategory"))
+                .at({0.5f, 0}, {0, 14}, {860, 128})
+                .pivot({0.5f, 0});
+            top("FinishCard/FinishTitle", 340, {960, 156});
+            top("FinishCard/FinishText", 498, {960, 170});
+            top("FinishCard/FinishPercent", 672, {960, 240});
+            shape(part(self, "FinishCard/FinishStars")).position(0, -912);
+            shape(part(self, "FinishCard/PlayAgainButton")).size(920, 140).position(0, 176);
+            shape(part(self, "FinishCard/PlayAgainButton/PlayAgainButtonLabel"))
+                .stretch({126, 12, 40, 12});
+            shape(part(self, "FinishCard/CategoriesButton")).size(700, 130).position(0, 30);
+        });
+}
+
 void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
     GameObject& finish = engine::ui::createUiObject(c.engine, "Finish", panel);
     shape(finish).stretch({0, kHeaderHeight, 0, style::kBannerRoom});
@@ -163,6 +196,7 @@ void buildFinish(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
     closeWhenClicked(c, leave, round);
     photoButton(c, card);
     round.objetoGanador = finish;
+    arrangeFinish(finish);
 }
 
 // A new star: a gold star pops up over a glow, with its count of stars under the caption.

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/PhotoReviewBack.hpp"
+#include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
 #include "party/scene/PromoParts.hpp"
@@ -69,6 +70,18 @@ GameObject& actionsBar(PromoContext& p, GameObject& bar, shell::ZorvikScreenShar
     w::onClick(see, review, &shell::ZorvikScreenShare::ReviewQuestion);
     review.ContinueButton = next;
     review.ReviewButton = see;
+    // With larger text the two buttons stand one over the other, each as wide as the card.
+    arrangeForLargerText(
+        offer,
+        {"PhotoActionsCard", "PhotoActionsCard/PhotoTitle", "PhotoContinueButton",
+         "PhotoSeeButton"},
+        [](GameObject& self, float) {
+            constexpr float kRow = 150;
+            shape(part(self, "PhotoActionsCard")).size(980, 2 * kRow + 200);
+            shape(part(self, "PhotoActionsCard/PhotoTitle")).size(900, 126);
+            shape(part(self, "PhotoContinueButton")).size(900, 130).position(0, kCardBottom + 36);
+            shape(part(self, "PhotoSeeButton")).size(900, 130).position(0, kCardBottom + 36 + kRow);
+        });
     return offer;
 }
 
@@ -109,6 +122,16 @@ GameObject& reviewPanel(PromoContext& p, GameObject& holder, shell::ZorvikScreen
     shape(close).at({0, 0}, {40, 40}, {320, 130}).pivot({0, 0});
     w::onClick(close, review, &shell::ZorvikScreenShare::HideReview);
     hideWhenClicked(close, actions);
+    // With larger text the buttons stand one over the other under a smaller photo.
+    arrangeForLargerText(
+        panel,
+        {"PhotoReviewCard/PhotoView", "PhotoReviewCard/PhotoShareButton",
+         "PhotoReviewCard/PhotoCloseButton"},
+        [](GameObject& self, float) {
+            shape(part(self, "PhotoReviewCard/PhotoView")).stretch({40, 40, 40, 360});
+            shape(part(self, "PhotoReviewCard/PhotoShareButton")).size(820, 130).position(-40, 190);
+            shape(part(self, "PhotoReviewCard/PhotoCloseButton")).size(820, 130).position(40, 40);
+        });
     return panel;
 }
 

@@ -221,10 +221,7 @@ const std::set<std::string> kNotYetAtFullScale = {
     "ballgame level-start",
     "ballgame menu",
     "ballgame shop",
-    "party finish",
     "party pack-result",
-    "party photo-offer",
-    "party photo-review",
     "party result",
 };
 // clang-format on

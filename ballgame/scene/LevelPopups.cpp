@@ -11,9 +11,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupOpener.hpp"
 #include "shell/SceneTransition.hpp"
+
+#include <algorithm>
 
 namespace ballgame::levelparts {
 namespace {
@@ -68,14 +71,20 @@ GameObject& opener(LevelContext& c, const std::string& name) {
 }
 
 void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
-    Sheet s = popupTemplate(c, "PopupComienzo", 1180);
+    // Larger text: the sheet, its lines and the gaps between them grow with it, and the line
+    // that tells what to find gets room for a second line.
+    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
+    const float k = ui ? ui->readability().textScale : 1;
+    const float second = k > 1 ? 80 * k : 0;
+    Sheet s = popupTemplate(c, "PopupComienzo", 1180 * k + second);
     GameObject& sheet = *s.sheet;
-    line(c, sheet, "ComienzoCategoria", c.config->nombreCategoria, 60, 80, 56, style::kMuted);
+    line(c, sheet, "ComienzoCategoria", c.config->nombreCategoria, 60 * k, 80 * k, 56,
+         style::kMuted);
     c.config->objetoTituloNivelComienzo = sheet.findChild("ComienzoCategoria");
     c.config->objetoNumeroNivel =
-        line(c, sheet, "ComienzoNivel", "", 140, 110, 90, style::kInk).gameObject();
-    GameObject& badge = w::panel(c.e, "ComienzoObjetivo", sheet, style::kGold, 110);
-    shape(badge).anchor({0.5f, 1}).pivot({0.5f, 1}).size(220, 220).position(0, -280);
+        line(c, sheet, "ComienzoNivel", "", 140 * k, 110 * k, 90, style::kInk).gameObject();
+    GameObject& badge = w::panel(c.e, "ComienzoObjetivo", sheet, style::kGold, 110 * k);
+    shape(badge).anchor({0.5f, 1}).pivot({0.5f, 1}).size(220 * k, 220 * k).position(0, -280 * k);
     engine::ui::Text& count =
         w::label(c.e, "ComienzoNumero", badge, "", 110, style::kGoldInk, true);
     c.config->objetoNumeroBubblePopUp = count.gameObject();
@@ -83,23 +92,24 @@ void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
     if (auto at = find.find("{n}"); at != std::string::npos) {
         find.replace(at, 3, std::to_string(c.level.numeroBubbles));
     }
-    line(c, sheet, "ComienzoTexto", find, 530, 80, 56, style::kInk);
+    line(c, sheet, "ComienzoTexto", find, 530 * k, 80 * k + second, 56, style::kInk);
     // A few of the level's icons, as a taste of what falls.
     GameObject& row = engine::ui::createUiObject(c.e, "ComienzoIconos", sheet);
-    shape(row).anchor({0.5f, 1}).pivot({0.5f, 1}).size(800, 120).position(0, -630);
+    shape(row).anchor({0.5f, 1}).pivot({0.5f, 1}).size(800, 120 * k).position(0, -630 * k - second);
+    const float pitch = std::min(150 * k, 176.0f);
     for (std::size_t i = 0; i < 5 && i < c.icons.size(); ++i) {
         GameObject& ball =
-            w::panel(c.e, "ComienzoBola" + std::to_string(i), row, style::kSheetRow, 56);
+            w::panel(c.e, "ComienzoBola" + std::to_string(i), row, style::kSheetRow, 56 * k);
         shape(ball)
             .anchor({0.5f, 0.5f})
             .pivot({0.5f, 0.5f})
-            .size(112, 112)
-            .position((static_cast<float>(i) - 2) * 150, 0);
+            .size(112 * k, 112 * k)
+            .position((static_cast<float>(i) - 2) * pitch, 0);
         w::label(c.e, "ComienzoIcono" + std::to_string(i), ball,
                  c.icons[i * 7 % c.icons.size()].emoji, 70, style::kInk, false);
     }
-    engine::ui::Text& how =
-        line(c, sheet, "ComienzoAyuda", c.texts.label("howTo"), 780, 150, 40, style::kMuted);
+    engine::ui::Text& how = line(c, sheet, "ComienzoAyuda", c.texts.label("howTo"),
+                                 780 * k + second, 150 * k, 40, style::kMuted);
     how.bold = false;
     scoreControll* score = c.score;
     engine::Ref<shell::Popup> popup(*s.root->getComponent<shell::Popup>());

@@ -218,7 +218,6 @@ const std::set<std::string> kNotYetAtFullScale = {
     "ballgame intro",
     "ballgame level-back",
     "ballgame level-hud",
-    "ballgame level-start",
     "ballgame menu",
     "ballgame shop",
     "party pack-result",

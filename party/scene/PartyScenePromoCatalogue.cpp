@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/BotonActivado.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/IdiomaCatalogo.hpp"
@@ -174,6 +176,19 @@ std::vector<GameObject*> filters(PromoContext& p, GameObject& card, GameObject& 
         shape(b).at({0, 0.5f}, {static_cast<float>(i) * 315.0f, 0}, {300, 120}).pivot({0, 0.5f});
         // Long words ("Kostenpflichtig") need the button's whole width.
         shape(*b.findChild(std::string(s.name) + "Label")).stretch({14, 12, 14, 12});
+        // With larger text a label keeps to one line at its full size and its button widens,
+        // so that the filters stay alike in height (the row then goes on below) rather than one
+        // of them breaking or shrinking.
+        const std::string labelName = std::string(s.name) + "Label";
+        const bool fits = b.findChild(labelName)->getComponent<engine::ui::Text>()->bestFit;
+        b.addComponent<engine::ui::TextScaleLayout>().arrange = [labelName, fits](GameObject& self,
+                                                                                  float scale) {
+            if (GameObject* label = self.findChild(labelName)) {
+                auto* text = label->getComponent<engine::ui::Text>();
+                text->wrap = scale <= 1;
+                text->bestFit = fits && scale <= 1;
+            }
+        };
         // The chosen filter sits on gold.
         GameObject& chosen =
             w::panel(c.engine, std::string(s.name) + "Chosen", b, style::kAccent, 55);

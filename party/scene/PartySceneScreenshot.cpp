@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "party/PhotoReviewBack.hpp"
 #include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartyStyle.hpp"
@@ -179,6 +180,13 @@ void shareGameButton(PromoContext& p, GameObject& card) {
     GameObject& share =
         w::labelledButton(c.engine, "ShareGameButton", card, p.text("shareGame"), look, c.click);
     shape(share).at({0.5f, 0}, {0, 175}, {620, 120}).pivot({0.5f, 0});
+    // With larger text the label would break into two lines beside the icon, leaving it high on
+    // a taller button: the button takes the card's width instead.
+    share.addComponent<engine::ui::TextScaleLayout>().arrange = [](GameObject& self, float scale) {
+        constexpr float kPlainWidth = 620;
+        constexpr float kLargerWidth = 880;
+        self.rect().sizeDelta.x = scale > 1 ? kLargerWidth : kPlainWidth;
+    };
     shareWhenClicked(c, share, &shell::ShareScript::ShareNormal);
 }
 

@@ -296,13 +296,14 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             log.error("render: no display available (" + why +
                       "): start with --headless to run without a window");
         };
-        // A window shows text in its first frame: fontconfig's search runs beside the start of
-        // SDL's video.
-        state->text.fonts().findInBackground();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             noDisplay(SDL_GetError());
             return nullptr;
         }
+        // A window shows text in its first frame: fontconfig's search runs beside the rest of
+        // the start. Not sooner: while the process has one thread, C's stdio reads without
+        // locking, and SDL's video start reads the locale's compose table a character at a time.
+        state->text.fonts().findInBackground();
         state->videoStarted = true;
         if (const std::string driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
             noDisplay("only the " + driver + " video driver");

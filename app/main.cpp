@@ -1,6 +1,6 @@
 #include "app/App.hpp"
 #include "app/Options.hpp"
-#include "engine/audio/AsyncAudioDevice.hpp"
+#include "engine/LingeringWorkers.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,10 +45,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int status = app::run(parsed.options);
-    if (engine::audio::AsyncAudioDevice::workersRunning() > 0) {
-        // Everything is saved and closed; only the sound device is still being opened or closed
-        // on its worker (a driver probe can take a tenth of a second). Nothing of it needs to
-        // outlive the process, and running the exit handlers beside it would not be safe.
+    if (engine::LingeringWorkers::running() > 0) {
+        // Everything is saved and closed; only work nobody waits for is still under way (the
+        // sound device opened or closed on its worker: a driver probe can take a tenth of a
+        // second; a picture decoded ahead). None of it needs to outlive the process, and running
+        // the exit handlers beside it would not be safe.
         std::cout.flush();
         std::cerr.flush();
         std::fflush(nullptr);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,7 +28,10 @@ struct LogLine {
 // with another); the kept lines and the listener belong to the thread that made the log (the
 // main thread), which receives a worker's lines, in order, at its next call of the log or at
 // `deliverPending()`, which the engine calls once per frame.
-class Log {
+//
+// A log owned by a shared_ptr (the engine's) can be kept alive by a worker that outlives its
+// owner (weak_from_this).
+class Log : public std::enable_shared_from_this<Log> {
 public:
     Log() = default;
     Log(const Log&) = delete;

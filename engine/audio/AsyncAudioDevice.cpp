@@ -1,19 +1,13 @@
 #include "engine/audio/AsyncAudioDevice.hpp"
 
+#include "engine/LingeringWorkers.hpp"
 #include "engine/audio/SilentAudioDevice.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 namespace engine::audio {
-
-namespace {
-
-std::atomic<int> backgroundWorkers{0};
-
-} // namespace
 
 // What the worker and the owner share. The owner takes a copy of the device when it is open and
 // drops it when it goes; the worker then holds the last one and closes the device on its thread.
@@ -30,7 +24,7 @@ AsyncAudioDevice::AsyncAudioDevice(Opener open, Clock clock, Ending ending,
     : clock_(std::move(clock)), worker_(std::make_shared<Worker>()), ending_(ending) {
     const bool counted = ending == Ending::InBackground;
     if (counted) {
-        ++backgroundWorkers;
+        LingeringWorkers::started();
     }
     thread_ = std::thread([worker = worker_, open = std::move(open),
                            onWorkerEnd = std::move(onWorkerEnd), counted]() mutable {
@@ -53,7 +47,7 @@ AsyncAudioDevice::AsyncAudioDevice(Opener open, Clock clock, Ending ending,
         }
         worker.reset();
         if (counted) {
-            --backgroundWorkers;
+            LingeringWorkers::ended();
         }
     });
 }
@@ -73,10 +67,6 @@ AsyncAudioDevice::~AsyncAudioDevice() {
     } else {
         thread_.detach();
     }
-}
-
-int AsyncAudioDevice::workersRunning() {
-    return backgroundWorkers.load();
 }
 
 double AsyncAudioDevice::steadySeconds() {

@@ -27,7 +27,7 @@ public:
         // The destructor waits until the worker has opened and closed the device.
         Wait,
         // The destructor returns at once; the worker finishes opening, closes the device and
-        // ends on its own. The process may end meanwhile (see workersRunning).
+        // ends on its own, counted among the LingeringWorkers meanwhile.
         InBackground,
     };
 
@@ -52,11 +52,6 @@ public:
     // The opened device, taking it over (and starting what waited) when the worker is done; null
     // while it is still opening.
     AudioDevice* opened() const;
-
-    // Workers of devices made with Ending::InBackground that have not ended yet: opening or
-    // closing a device after its owner has gone. Nothing else needs them, so a process may end
-    // without waiting for them (std::_Exit: they hold only the sound device).
-    static int workersRunning();
 
     static double steadySeconds();
 

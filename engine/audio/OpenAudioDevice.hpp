@@ -16,7 +16,7 @@ enum class AudioOutput {
     // The same, opened on a worker thread (AsyncAudioDevice): the caller never waits for the
     // sound servers and drivers to answer, and sounds asked for meanwhile wait for the device.
     // The device is closed on that worker too: given the log as a shared one, the device's owner
-    // does not wait for that (AsyncAudioDevice::workersRunning); given a plain one, it does.
+    // does not wait for that (LingeringWorkers); given a plain one, it does.
     SpeakersInBackground,
     // Nothing is heard (headless runs, which go faster than real time): no SDL audio device and
     // no mixer thread are opened at all.

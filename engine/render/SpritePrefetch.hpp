@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/Log.hpp"
-#include "engine/assets/AssetLoader.hpp"
 #include "engine/render/SpriteDecode.hpp"
 
-#include <atomic>
 #include <filesystem>
-#include <map>
-#include <mutex>
+#include <functional>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,8 +22,14 @@ public:
         std::filesystem::path file;
     };
 
-    SpritePrefetch(std::vector<Job> jobs, Log& log);
-    // Stops after the picture in hand.
+    // Decodes one job's picture on the worker; decodeSprite through the asset loader unless
+    // given.
+    using Decode = std::function<DecodedSprite(const Job&, Log&)>;
+
+    SpritePrefetch(std::vector<Job> jobs, Log& log, Decode decode = {});
+    // Stops the worker after the picture in hand. With a log a shared_ptr owns (the engine's),
+    // it does not wait for that picture: the worker keeps the log and what it decodes, and ends
+    // on its own, counted among the LingeringWorkers; otherwise it waits.
     ~SpritePrefetch();
     SpritePrefetch(const SpritePrefetch&) = delete;
     SpritePrefetch& operator=(const SpritePrefetch&) = delete;
@@ -34,19 +37,12 @@ public:
     // The finished picture of `name`, handed over once; nothing while it is not done. A name
     // taken before it was done is not decoded any more (its drawer decodes it).
     std::optional<DecodedSprite> take(const std::string& name);
-    std::size_t finished() const { return finished_.load(); }
+    std::size_t finished() const;
 
 private:
-    void run();
+    struct Work;
 
-    Log& log_;
-    assets::AssetLoader loader_;
-    std::vector<Job> jobs_;
-    std::mutex mutex_;
-    std::map<std::string, DecodedSprite, std::less<>> done_;
-    std::set<std::string, std::less<>> taken_;
-    std::atomic<bool> stop_{false};
-    std::atomic<std::size_t> finished_{0};
+    std::shared_ptr<Work> work_;
     std::thread worker_;
 };
 

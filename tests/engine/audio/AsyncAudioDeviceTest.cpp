@@ -1,5 +1,6 @@
 #include "engine/audio/AsyncAudioDevice.hpp"
 
+#include "engine/LingeringWorkers.hpp"
 #include "engine/audio/OpenAudioDevice.hpp"
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/audio/SdlMixerAudioDevice.hpp"
@@ -175,7 +176,7 @@ TEST(AsyncAudioDeviceEndingTest, AnOwnerGoingWhileTheDeviceOpensDoesNotWaitForIt
     auto closing = std::make_shared<Closing>();
     auto device = inBackground(closing, true);
     device->play(audiotest::toneClip("music", 1.0, t.engine().log()), 1, PlayMode::Loop);
-    EXPECT_GE(AsyncAudioDevice::workersRunning(), 1);
+    EXPECT_GE(engine::LingeringWorkers::running(), 1);
     auto gone = std::async(std::launch::async, [&] { device.reset(); });
     const bool returned = gone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     closing->gate.set_value();
@@ -222,7 +223,7 @@ TEST(AsyncAudioDeviceMixerTest, OpensTheMixerOnAWorkerAndPlaysWhatWaited) {
     EXPECT_GT(device->position(music), 0.0);
     // The worker closes the mixer after its owner has gone; the next test opens it again.
     device.reset();
-    EXPECT_TRUE(waitFor([] { return AsyncAudioDevice::workersRunning() == 0; }));
+    EXPECT_TRUE(waitFor([] { return engine::LingeringWorkers::running() == 0; }));
 }
 
 } // namespace

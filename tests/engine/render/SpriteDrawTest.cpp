@@ -1,11 +1,15 @@
+#include "engine/LingeringWorkers.hpp"
 #include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/SpritePrefetch.hpp"
 #include "tests/engine/render/RenderTestSupport.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <SDL_image.h>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace rendertest {
@@ -226,6 +230,44 @@ TEST_F(SpriteDrawTest, PrefetchDecodesTheRestOnAWorkerAndALaterPictureStillRepla
     writeSprite(green, 8, 8, [](int, int) { return kGreen; });
     ASSERT_TRUE(sprites.add("wide", green));
     EXPECT_EQ(drawOne(image({100, 100, 400, 400}, sprite("wide"))).at(150, 150), kGreen);
+}
+
+// A window that closes while a picture is being decoded ahead does not wait for that picture:
+// the worker keeps the engine's log (owned by a shared_ptr) and ends on its own after it.
+TEST(SpritePrefetchTest, AnOwnerGoingDoesNotWaitForThePictureInHand) {
+    auto log = std::make_shared<engine::Log>();
+    log->setEcho(false);
+    auto gate = std::make_shared<std::promise<void>>();
+    auto opened = std::make_shared<std::shared_future<void>>(gate->get_future());
+    auto decodes = std::make_shared<std::atomic<int>>(0);
+    auto inHand = std::make_shared<std::promise<void>>();
+    auto prefetch = std::make_unique<SpritePrefetch>(
+        std::vector<SpritePrefetch::Job>{{"a", "a.png"}, {"b", "b.png"}, {"c", "c.png"}}, *log,
+        [opened, decodes, inHand](const SpritePrefetch::Job& job, engine::Log& into) {
+            if (*decodes == 0) {
+                inHand->set_value();
+            }
+            opened->wait();
+            ++*decodes;
+            into.warning("decoded " + job.name);
+            return DecodedSprite{};
+        });
+    ASSERT_EQ(inHand->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    auto gone = std::async(std::launch::async, [&] { prefetch.reset(); });
+    const bool returned = gone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    EXPECT_GE(engine::LingeringWorkers::running(), 1) << "the worker is still in its picture";
+    const std::weak_ptr<engine::Log> kept = log;
+    log.reset();
+    EXPECT_FALSE(kept.expired()) << "the worker holds the log it may still write to";
+    gate->set_value();
+    gone.wait();
+    EXPECT_TRUE(returned) << "the owner waited for the picture in hand";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!kept.expired() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(kept.expired()) << "the worker ended";
+    EXPECT_EQ(decodes->load(), 1) << "it stops after the picture in hand";
 }
 
 TEST_F(SpriteDrawTest, BrokenFolderSpritesAreReportedOnceAndDrawTheirColour) {

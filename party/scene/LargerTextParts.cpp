@@ -12,7 +12,6 @@ namespace {
 struct Made {
     std::string path;
     engine::RectTransform rect;
-    bool active;
 };
 
 } // namespace
@@ -26,25 +25,24 @@ engine::GameObject& part(engine::GameObject& self, const char* path) {
 }
 
 void arrangeForLargerText(engine::GameObject& screen, const std::vector<std::string>& paths,
-                          std::function<void(engine::GameObject& self, float scale)> larger) {
+                          std::function<void(engine::GameObject& self, float scale)> larger,
+                          std::function<void(engine::GameObject& self)> plain) {
     std::vector<Made> made;
     made.reserve(paths.size());
     for (const std::string& path : paths) {
         engine::GameObject& o = part(screen, path.c_str());
-        made.push_back({path, o.rect(), o.activeSelf()});
+        made.push_back({path, o.rect()});
     }
     screen.addComponent<engine::ui::TextScaleLayout>().arrange =
-        [made = std::move(made), larger = std::move(larger)](engine::GameObject& self,
-                                                             float scale) {
+        [made = std::move(made), larger = std::move(larger),
+         plain = std::move(plain)](engine::GameObject& self, float scale) {
             for (const Made& m : made) {
-                engine::GameObject& o = part(self, m.path.c_str());
-                o.rect() = m.rect;
-                if (o.activeSelf() != m.active) {
-                    o.setActive(m.active);
-                }
+                part(self, m.path.c_str()).rect() = m.rect;
             }
             if (scale > 1) {
                 larger(self, scale);
+            } else if (plain) {
+                plain(self);
             }
         };
 }

@@ -112,8 +112,7 @@ void arrangeAskView(GameObject& panel) {
          "AskView/QuestionText", "AskView/YesButton", "AskView/YesButton/YesButtonLabel",
          "AskView/YesButton/YesButtonIcon", "AskView/NoButton", "AskView/NoButton/NoButtonLabel",
          "AskView/NoButton/NoButtonIcon", "AskView/PreviousButton",
-         "AskView/PreviousButton/PreviousButtonLabel", "AskView/PreviousButton/PreviousButtonIcon",
-         "AskView/SkipButton"},
+         "AskView/PreviousButton/PreviousButtonIcon", "AskView/SkipButton"},
         [](GameObject& self, float) {
             constexpr float kMoveBottom = 40;
             constexpr float kMoveHeight = 130;
@@ -142,6 +141,9 @@ void arrangeAskView(GameObject& panel) {
             shape(part(self, "AskView/SkipButton"))
                 .size(810, kMoveHeight)
                 .position(75, kMoveBottom);
+        },
+        [](GameObject& self) {
+            part(self, "AskView/PreviousButton/PreviousButtonLabel").setActive(true);
         });
 }
 

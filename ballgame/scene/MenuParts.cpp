@@ -7,6 +7,7 @@
 #include "ballgame/scene/BallWidgets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "shell/PopupCopy.hpp"
 
 namespace ballgame {
@@ -73,7 +74,9 @@ GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& 
 void buildBackdrop(MenuContext& c, bool balls) {
     GameObject& sky = w::panel(c.e, "Fondo", *c.canvas, style::kSky, 0);
     engine::ui::stretch(sky);
-    if (!balls) {
+    // With larger text the screen's own texts need the room the drifting balls take.
+    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
+    if (!balls || (ui && ui->readability().textScale > 1)) {
         return;
     }
     // Soft balls drifting behind the menu.

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/WorldInput.hpp"
@@ -70,18 +71,28 @@ void buildIntro(engine::Engine& e) {
     MenuContext c{e, LevelTable{}, SceneTexts::load(e, "content/ballgame_menu")};
     c.canvas = &engine::ui::createCanvas(e, "Canvas");
     menuparts::buildBackdrop(c);
+    // Larger text: the title and the line under it get room for two lines each.
+    const auto* ui = e.services().get<engine::ui::UiSystem>();
+    const float k = ui ? ui->readability().textScale : 1;
+    const float titleHeight = k > 1 ? 2.4f * 130 * k : 170;
+    const float subHeight = k > 1 ? 2.4f * 52 * k : 90;
+    const float cardHeight = k > 1 ? 360 + 40 + titleHeight + subHeight + 30 : 700;
     GameObject& card = engine::ui::createUiObject(e, "Titulo", *c.canvas);
-    shape(card).anchor({0.5f, 0.5f}).pivot({0.5f, 0.5f}).size(1000, 700).position(0, 120);
+    shape(card).anchor({0.5f, 0.5f}).pivot({0.5f, 0.5f}).size(1000, cardHeight).position(0, 120);
     GameObject& balls = w::picture(e, "TituloBolas", card, "ballgame/balls");
     shape(balls).anchor({0.5f, 1}).pivot({0.5f, 1}).size(360, 360).position(0, 0);
     engine::ui::Text& title = c.label(card, "TituloTexto", "title", 130, style::kWhite);
     shape(title.gameObject())
         .anchors({0, 0}, {1, 0})
         .pivot({0.5f, 0})
-        .size(0, 170)
-        .position(0, 130);
+        .size(0, titleHeight)
+        .position(0, k > 1 ? 30 + subHeight : 130);
     engine::ui::Text& sub = c.label(card, "TituloSub", "subtitle", 52, style::kGold);
-    shape(sub.gameObject()).anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size(0, 90).position(0, 30);
+    shape(sub.gameObject())
+        .anchors({0, 0}, {1, 0})
+        .pivot({0.5f, 0})
+        .size(0, subHeight)
+        .position(0, 30);
     GameObject& controller = e.createObject("ControladorIntro");
     controller.addComponent<introScene>().nombreEscena = kMenu;
     backKey(e, kPartyMenu);

@@ -215,7 +215,6 @@ quit
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
     "ballgame categories",
-    "ballgame intro",
     "ballgame level-back",
     "ballgame level-hud",
     "ballgame menu",

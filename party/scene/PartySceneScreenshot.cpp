@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/TextScaleLayout.hpp"
 #include "party/PhotoReviewBack.hpp"
 #include "party/scene/LargerTextParts.hpp"
@@ -181,11 +182,20 @@ void shareGameButton(PromoContext& p, GameObject& card) {
         w::labelledButton(c.engine, "ShareGameButton", card, p.text("shareGame"), look, c.click);
     shape(share).at({0.5f, 0}, {0, 175}, {620, 120}).pivot({0.5f, 0});
     // With larger text the label would break into two lines beside the icon, leaving it high on
-    // a taller button: the button takes the card's width instead.
-    share.addComponent<engine::ui::TextScaleLayout>().arrange = [](GameObject& self, float scale) {
+    // a taller button: the button takes the card's width, and its label, on one line, the room
+    // up to the button's right end.
+    const float iconRoom = 36 + look.iconSize + 26; // as the button lays its label out
+    share.addComponent<engine::ui::TextScaleLayout>().arrange = [iconRoom](GameObject& self,
+                                                                           float scale) {
         constexpr float kPlainWidth = 620;
         constexpr float kLargerWidth = 880;
-        self.rect().sizeDelta.x = scale > 1 ? kLargerWidth : kPlainWidth;
+        constexpr float kEnd = 36;
+        const bool larger = scale > 1;
+        self.rect().sizeDelta.x = larger ? kLargerWidth : kPlainWidth;
+        if (GameObject* label = self.findChild("ShareGameButtonLabel")) {
+            shape(*label).stretch({iconRoom, 12, larger ? kEnd : iconRoom, 12});
+            label->getComponent<engine::ui::Text>()->wrap = !larger;
+        }
     };
     shareWhenClicked(c, share, &shell::ShareScript::ShareNormal);
 }

@@ -15,6 +15,7 @@
 #include "party/ModificaBotonCategoria.hpp"
 #include "party/ObjectParts.hpp"
 #include "platform/TextToSpeech.hpp"
+#include "services/AdmobZorvik.hpp"
 #include "services/RemoteConfigMain.hpp"
 
 #include <algorithm>
@@ -27,6 +28,14 @@ namespace {
 constexpr float kSpeechVolume = 1.0f;
 constexpr float kSpeechRate = 0.5f;
 constexpr float kSpeechPitch = 1.0f;
+constexpr double kAdCheckInterval = 0.25;
+// After the ad, the question is read as when its panel opens: a second after it shows.
+constexpr double kSpeechDelayAfterAd = 1.0;
+
+bool fullScreenAdOnScreen() {
+    const services::AdmobZorvik* ads = services::AdmobZorvik::instance.get();
+    return ads && ads->fullScreenAdOnScreen();
+}
 constexpr double kScreenChangeSeconds = 0.5;
 // Keeps a sliver of the completed bar visible while nothing is completed.
 constexpr float kEmptyCompletedFill = 0.023f;
@@ -62,6 +71,8 @@ void ControlaJuego::declareOperations(engine::OperationTable& table) {
     table.add("ActivarVoz", &ControlaJuego::ActivarVoz);
     table.add("DesactivarVoz", &ControlaJuego::DesactivarVoz);
     table.add("ParaPreguntaVoz", &ControlaJuego::ParaPreguntaVoz);
+    table.add("EsperaFinAnuncio", &ControlaJuego::EsperaFinAnuncio);
+    table.add("HablaPreguntaEnEspera", &ControlaJuego::HablaPreguntaEnEspera);
     table.add("CompruebaLenguaje", &ControlaJuego::CompruebaLenguaje);
 }
 
@@ -322,13 +333,43 @@ void ControlaJuego::HablaLaPregunta(const std::string& preguntaActiva) {
     if (!activarTextoHablado) {
         return;
     }
+    esperaAnuncio_ = false;
+    cancelInvoke("HablaPreguntaEnEspera");
+    if (fullScreenAdOnScreen()) {
+        esperaAnuncio_ = true;
+        preguntaEnEspera_ = preguntaActiva;
+        if (!isInvoking("EsperaFinAnuncio")) {
+            invoke("EsperaFinAnuncio", kAdCheckInterval);
+        }
+        return;
+    }
     if (platform::TextToSpeech* tts = voice()) {
         tts->stop();
         tts->speak(preguntaActiva, kSpeechVolume, kSpeechRate, kSpeechPitch);
     }
 }
 
+void ControlaJuego::EsperaFinAnuncio() {
+    if (!esperaAnuncio_) {
+        return;
+    }
+    if (fullScreenAdOnScreen()) {
+        invoke("EsperaFinAnuncio", kAdCheckInterval);
+    } else {
+        invoke("HablaPreguntaEnEspera", kSpeechDelayAfterAd);
+    }
+}
+
+void ControlaJuego::HablaPreguntaEnEspera() {
+    if (esperaAnuncio_) {
+        HablaLaPregunta(preguntaEnEspera_);
+    }
+}
+
 void ControlaJuego::ParaPreguntaVoz() {
+    esperaAnuncio_ = false;
+    cancelInvoke("EsperaFinAnuncio");
+    cancelInvoke("HablaPreguntaEnEspera");
     if (activarTextoHablado) {
         stopSpeech();
     }

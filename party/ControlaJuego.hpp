@@ -133,6 +133,9 @@ public:
     void DesactivarVoz();
     void HablaLaPregunta(const std::string& preguntaActiva);
     void ParaPreguntaVoz() override;
+    // A question asked under a full-screen ad waits for the ad to close.
+    void EsperaFinAnuncio();
+    void HablaPreguntaEnEspera();
     engine::Ref<engine::GameObject> objetoSonidosGenerales() const override {
         return objetoSonidos;
     }
@@ -162,6 +165,8 @@ private:
     int questionCount(std::size_t index) const;
 
     bool crossPromotionRead_ = false;
+    bool esperaAnuncio_ = false;
+    std::string preguntaEnEspera_;
 };
 
 } // namespace party

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace services {
 
@@ -201,14 +202,14 @@ void AdmobZorvik::ShowInterstitial() {
         }
         if (contadorAnuncios >= frecuenciaAnuncios) {
             if (loaded) {
-                interstitial_Ad->show();
+                showFullScreen(*interstitial_Ad);
                 RequestInterstitial();
             }
             contadorAnuncios = 0;
         }
     } else if (loaded) {
         contadorAnuncios = 0;
-        interstitial_Ad->show();
+        showFullScreen(*interstitial_Ad);
         RequestInterstitial();
     }
     activarContador = true;
@@ -224,6 +225,33 @@ void AdmobZorvik::ShowInterstitialVirtual() {
     if (publicidadActivada) {
         ShowInterstitial();
     }
+}
+
+// The ad's own closing and failure handlers still run, after the count is mended; a failure
+// after the closing (or the other way round) counts once.
+void AdmobZorvik::showFullScreen(platform::FullScreenAd& ad) {
+    ++fullScreenAdsOnScreen_;
+    auto left = std::make_shared<bool>(false);
+    engine::Ref<AdmobZorvik> self(*this);
+    auto leave = [self, left] {
+        if (!*left && self) {
+            --self->fullScreenAdsOnScreen_;
+        }
+        *left = true;
+    };
+    ad.onClosed = [leave, closed = std::move(ad.onClosed)] {
+        leave();
+        if (closed) {
+            closed();
+        }
+    };
+    ad.onFailedToShow = [leave, failed = std::move(ad.onFailedToShow)](const platform::AdError& e) {
+        leave();
+        if (failed) {
+            failed(e);
+        }
+    };
+    ad.show();
 }
 
 // The replaced interstitial is let go of; one on screen stays until the player closes it.
@@ -311,7 +339,7 @@ void AdmobZorvik::ActivaPublicidad() {
 
 void AdmobZorvik::ShowRewardedVideo() {
     if (rewardedAd && rewardedAd->isLoaded()) {
-        rewardedAd->show();
+        showFullScreen(*rewardedAd);
     }
 }
 

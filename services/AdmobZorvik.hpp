@@ -80,6 +80,9 @@ public:
     void RequestRewardedVideo();
     void RequestBanner();
 
+    // A full-screen ad shown from here is on screen: nothing of the game is heard under it.
+    bool fullScreenAdOnScreen() const { return fullScreenAdsOnScreen_ > 0; }
+
 private:
     // Whether this video's reward already pressed back, so its closing does not press again.
     struct VideoState {
@@ -91,10 +94,13 @@ private:
     void applyPolicy();
     void pressBack();
     platform::AdsSdk* sdk();
+    void showFullScreen(platform::FullScreenAd& ad);
 
     void HandleUserEarnedReward(VideoState& video);
     void HandleRewardedAdClosed(VideoState& video);
     void HandleRewardedAdFailedToShow();
+
+    int fullScreenAdsOnScreen_ = 0;
 };
 
 } // namespace services

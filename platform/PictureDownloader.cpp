@@ -35,7 +35,10 @@ bool readWhole(const std::filesystem::path& file, std::size_t maxBytes, std::str
 PictureDownloader::PictureDownloader(std::filesystem::path cacheFolder, Limits limits)
     : limits_(limits), cache_(std::move(cacheFolder)), check_(limits.maxSide) {}
 
-PictureDownloader::~PictureDownloader() = default;
+// Every worker's running download is cut short at once, before the first of them is joined.
+PictureDownloader::~PictureDownloader() {
+    stopping_ = true;
+}
 
 Task<PictureResult> PictureDownloader::fetch(const std::string& url) {
     TaskSource<PictureResult> source;
@@ -48,12 +51,34 @@ Task<PictureResult> PictureDownloader::fetch(const std::string& url) {
         });
         return task;
     }
-    worker_.post([this, source, url]() mutable {
-        PictureResult result = worker_.stopping() ? PictureResult{{}, "cancelled"} : download(url);
-        finished_.post(
-            [source, result = std::move(result)]() mutable { source.complete(std::move(result)); });
+    const std::size_t worker = workerFor(url);
+    ++queued_[worker];
+    auto& [owner, count] = inFlight_[url];
+    owner = worker;
+    ++count;
+    workers_[worker].post([this, source, url, worker]() mutable {
+        PictureResult result = stopping_ ? PictureResult{{}, "cancelled"} : download(url);
+        finished_.post([this, source, url, worker, result = std::move(result)]() mutable {
+            finished(worker, url);
+            source.complete(std::move(result));
+        });
     });
     return task;
+}
+
+std::size_t PictureDownloader::workerFor(const std::string& url) const {
+    if (auto found = inFlight_.find(url); found != inFlight_.end()) {
+        return found->second.first;
+    }
+    return static_cast<std::size_t>(std::min_element(queued_.begin(), queued_.end()) -
+                                    queued_.begin());
+}
+
+void PictureDownloader::finished(std::size_t worker, const std::string& url) {
+    --queued_[worker];
+    if (auto found = inFlight_.find(url); found != inFlight_.end() && --found->second.second == 0) {
+        inFlight_.erase(found);
+    }
 }
 
 void PictureDownloader::poll() {
@@ -73,7 +98,7 @@ PictureResult PictureDownloader::download(const std::string& url) const {
         request.ifNoneMatch = cached->etag;
         request.ifModifiedSince = cached->lastModified;
     }
-    HttpResponse response = http_.get(request, &worker_.stopping());
+    HttpResponse response = http_.get(request, &stopping_);
     std::string error;
     if (!response.answered) {
         error = response.error;

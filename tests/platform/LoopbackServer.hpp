@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <httplib.h>
@@ -87,6 +88,11 @@ public:
         std::lock_guard lock(mutex_);
         return ifNoneMatch_;
     }
+    // The most requests that were being answered at one time.
+    int mostAtOnce() {
+        std::lock_guard lock(mutex_);
+        return mostAtOnce_;
+    }
     // The If-Modified-Since header of every request so far ("" when absent).
     std::vector<std::string> modifiedSinceRequests() {
         std::lock_guard lock(mutex_);
@@ -95,9 +101,17 @@ public:
 
 private:
     void answer(const httplib::Request& request, httplib::Response& response) {
+        struct Answering {
+            LoopbackServer& server;
+            ~Answering() {
+                std::lock_guard lock(server.mutex_);
+                --server.atOnce_;
+            }
+        } answering{*this};
         Reply reply;
         {
             std::unique_lock lock(mutex_);
+            mostAtOnce_ = std::max(mostAtOnce_, ++atOnce_);
             ifNoneMatch_.push_back(request.get_header_value("If-None-Match"));
             ifModifiedSince_.push_back(request.get_header_value("If-Modified-Since"));
             reply = reply_;
@@ -157,6 +171,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
+    int atOnce_ = 0;
+    int mostAtOnce_ = 0;
     Reply reply_;
     std::vector<std::string> ifNoneMatch_;
     std::vector<std::string> ifModifiedSince_;

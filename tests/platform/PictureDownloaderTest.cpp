@@ -4,8 +4,10 @@
 #include "tests/testkit/TestEngine.hpp"
 #include "tests/testkit/TestPictures.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST_F(PictureDownloaderTest, AKeptPictureServesWhileTheServerCannotBeReached) {
     server.release();
     ASSERT_TRUE(offline.ok()) << offline.error;
     EXPECT_EQ(offline.file, first.file);
+}
+
+// Six icons of a slow server: a few are asked for at once, never more, and every one arrives
+// once the server answers, instead of each waiting for the one before.
+TEST_F(PictureDownloaderTest, IconsOfASlowServerAreDownloadedAFewAtOnce) {
+    server.serve(reply(picture).as(Reply::Mode::Hang));
+    std::vector<platform::Task<PictureResult>> tasks;
+    for (int i = 0; i < 6; ++i) {
+        tasks.push_back(downloader.fetch(server.url() + "?icon=" + std::to_string(i)));
+    }
+    const auto parallel = PictureDownloader::kParallel;
+    for (int i = 0; i < 2000 && server.requests().size() < parallel; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.requests().size(), parallel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server.requests().size(), parallel) << "no more than the bound at once";
+    server.release();
+    for (int i = 0; i < 3000; ++i) {
+        downloader.poll();
+        if (std::all_of(tasks.begin(), tasks.end(), [](auto& t) { return t.finished(); })) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (auto& task : tasks) {
+        ASSERT_TRUE(task.finished());
+        EXPECT_TRUE(task.result().ok()) << task.result().error;
+    }
+    EXPECT_EQ(server.mostAtOnce(), static_cast<int>(parallel));
 }
 
 } // namespace

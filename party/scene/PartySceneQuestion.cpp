@@ -1,5 +1,7 @@
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/ModificadorPregunta.hpp"
 #include "party/cambioTexto.hpp"
@@ -205,29 +207,38 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
     auto& stats = result.addComponent<ActualizaEstadisticas>();
     stats.panelActivo = panel;
     parts.panelMarcoRespuestas = result;
+    // What the buttons follow: with larger text it scrolls above them (see arrangeResultView).
+    GameObject& view = engine::ui::createUiObject(c.engine, "ResultScroll", result);
+    engine::ui::stretch(view);
+    view.addComponent<engine::ui::Mask>().setEnabled(false);
+    GameObject& content = engine::ui::createUiObject(c.engine, "ResultContent", view);
+    engine::ui::stretch(content);
+    auto& scroll = view.addComponent<engine::ui::ScrollRect>();
+    scroll.content = content;
+    scroll.setEnabled(false);
 
     GameObject& question =
-        topText(c, "ResultQuestion", result, 160, {930, 220}, {46, style::kMuted, true});
+        topText(c, "ResultQuestion", content, 160, {930, 220}, {46, style::kMuted, true});
     question.addComponent<cambioTexto>();
     parts.objTextResul = question;
     parts.padreMensajeSiCoincide =
-        badge(c, result, "MatchBadge", "matchLabel", "match", style::kMatch);
+        badge(c, content, "MatchBadge", "matchLabel", "match", style::kMatch);
     parts.padreMensajeNoCoincide =
-        badge(c, result, "RareBadge", "rareLabel", "unicorn", style::kRare);
+        badge(c, content, "RareBadge", "rareLabel", "unicorn", style::kRare);
     GameObject& message =
-        topText(c, "AnswerMessage", result, 530, {930, 150}, {58, style::kInk, true});
+        topText(c, "AnswerMessage", content, 530, {930, 150}, {58, style::kInk, true});
     message.addComponent<cambioTexto>();
     parts.objetoTextoRespuesta = message;
 
-    engine::ui::Text& big = w::text(c.engine, "BigFigure", result, "0%",
+    engine::ui::Text& big = w::text(c.engine, "BigFigure", content, "0%",
                                     {190, style::kInk, true, TextAlignment::MiddleRight});
     shape(big.gameObject()).at({0.5f, 1}, {-470, -690}, {430, 210}).pivot({0, 1});
     parts.objResGr = big.gameObject();
-    engine::ui::Text& small = w::text(c.engine, "SmallFigure", result, "0%",
+    engine::ui::Text& small = w::text(c.engine, "SmallFigure", content, "0%",
                                       {64, style::kMuted, true, TextAlignment::MiddleRight});
     shape(small.gameObject()).at({0.5f, 1}, {-470, -1030}, {250, 90}).pivot({0, 1});
     parts.objResPeq = small.gameObject();
-    buildBar(c, result, stats);
+    buildBar(c, content, stats);
 
     GameObject& share = w::roundButton(c.engine, "ShareButton", result, style::kSoft, 160, c.click);
     w::shareGlyph(c.engine, "ShareButtonIcon", share, 84, style::kSoftInk);
@@ -246,6 +257,62 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
         w::labelledButton(c.engine, "NextButton", result, c.text("next"), look, c.click);
     shape(next).anchor({1, 0}).pivot({1, 0}).size(700, 160).position(-44, 50);
     w::onClick(next, parts, &ModificadorPregunta::OtraPregunta);
+}
+
+// With larger text the result takes the card's width, the figure over its words, then the bar
+// and the other figure; taller than the room above the buttons, it scrolls there.
+void arrangeResultView(GameObject& panel) {
+    constexpr float kBarTop = 1400;
+    constexpr float kContentHeight = 1640;
+    constexpr float kAboveButtons = 230;
+    const auto scrolls = [](GameObject& self, bool on) {
+        GameObject& view = part(self, "ResultView/ResultScroll");
+        view.getComponent<engine::ui::Mask>()->setEnabled(on);
+        auto* scroll = view.getComponent<engine::ui::ScrollRect>();
+        scroll->setEnabled(on);
+        scroll->clampContent();
+    };
+    const std::string in = "ResultView/ResultScroll/ResultContent";
+    const auto at = [in](const char* name) { return in + "/" + name; };
+    arrangeForLargerText(
+        panel,
+        {"ResultView/ResultScroll", in, at("ResultQuestion"), at("MatchBadge"), at("RareBadge"),
+         at("AnswerMessage"), at("BigFigure"), at("SmallFigure"), at("SplitBar"),
+         at("SplitBar/YesBar/BigCaption"), at("SplitBar/YesBar/SmallCaption"),
+         at("SplitBar/NoBar/BigCaption"), at("SplitBar/NoBar/SmallCaption")},
+        [scrolls, at](GameObject& self, float) {
+            const auto top = [&](const std::string& path, float fromTop, engine::Vec2 size) {
+                shape(part(self, path.c_str())).at({0.5f, 1}, {0, -fromTop}, size).pivot({0.5f, 1});
+            };
+            shape(part(self, "ResultView/ResultScroll")).stretch({0, 0, 0, kAboveButtons});
+            shape(part(self, "ResultView/ResultScroll/ResultContent"))
+                .anchors({0, 1}, {1, 1})
+                .pivot({0.5f, 1})
+                .size(0, kContentHeight)
+                .position(0, 0);
+            top(at("ResultQuestion"), 150, {960, 340});
+            top(at("MatchBadge"), 500, {900, 120});
+            top(at("RareBadge"), 500, {900, 120});
+            top(at("AnswerMessage"), 630, {960, 310});
+            shape(part(self, at("BigFigure").c_str()))
+                .at({0.5f, 1}, {-480, -950}, {640, 320})
+                .pivot({0, 1});
+            top(at("SplitBar"), kBarTop, {kBarWidth, kBarHeight});
+            shape(part(self, at("SmallFigure").c_str()))
+                .at({0.5f, 1}, {-480, -(kBarTop + kBarHeight + 16)}, {300, 120})
+                .pivot({0, 1});
+            for (const char* bar : {"YesBar", "NoBar"}) {
+                const std::string barPath = at("SplitBar/") + bar;
+                shape(part(self, (barPath + "/BigCaption").c_str()))
+                    .at({0, 1}, {-20, 120}, {960, 110})
+                    .pivot({0, 1});
+                shape(part(self, (barPath + "/SmallCaption").c_str()))
+                    .at({0, 0}, {300, -16}, {640, 120})
+                    .pivot({0, 1});
+            }
+            scrolls(self, true);
+        },
+        [scrolls](GameObject& self) { scrolls(self, false); });
 }
 
 } // namespace
@@ -281,6 +348,7 @@ GameObject& buildQuestionPanel(Context& c, GameObject& gamePanel) {
     buildAskView(c, panel, parts);
     buildResultView(c, panel, parts);
     arrangeAskView(panel);
+    arrangeResultView(panel);
     return panel;
 }
 

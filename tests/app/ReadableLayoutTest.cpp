@@ -219,8 +219,6 @@ const std::set<std::string> kNotYetAtFullScale = {
     "ballgame level-hud",
     "ballgame menu",
     "ballgame shop",
-    "party pack-result",
-    "party result",
 };
 // clang-format on
 

@@ -161,11 +161,18 @@ void TextReflow::apply(Engine& engine, const std::vector<Ref<GameObject>>& roots
         }
         const auto* flow = root->getComponent<TextFlow>();
         if (ScrollRect* scroll = flow ? flow->scroll.get() : nullptr) {
-            const bool tall = growth > 0.5f;
-            if (!tall && scroll->enabled()) {
+            // Not while it opens or closes (a popup grows from nothing): clamping a screen
+            // that is still small would leave it scrolled part way once it is whole.
+            const Vec2 size = childScale(*root);
+            const bool steady = std::abs(size.x - 1) < 1e-3f && std::abs(size.y - 1) < 1e-3f;
+            const bool tall = growth > 0.5f && steady;
+            if (tall && !scroll->enabled()) {
+                scroll->setEnabled(true);
+                scroll->setVerticalNormalizedPosition(1); // from its top
+            } else if (!tall && scroll->enabled()) {
                 scroll->clampContent(); // back to the top, where the plain layout has it
+                scroll->setEnabled(false);
             }
-            scroll->setEnabled(tall);
         }
     }
     plans_.clear();
@@ -220,8 +227,9 @@ Vec2 TextReflow::need(GameObject& object, const Placement& base) {
             own.x = std::max(own.x, growth.x);
         }
         if (scrollContents_->contains(&child)) {
-            // Grows inside its view, which keeps its size: scrolling shows the rest.
-            items.push_back({&child, {}, growth, false});
+            // Grows down inside its view, which keeps its size: scrolling shows the rest. Not
+            // wider: the view would cut its sides.
+            items.push_back({&child, {}, {0, growth.y}, false});
         } else if (stretchedY(child)) {
             own.y = std::max(own.y, growth.y);
             items.push_back({&child, {}, growth, true});

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TextFlow.hpp"
 
 namespace shell {
 
@@ -31,6 +32,8 @@ engine::GameObject& SystemNotice::card(engine::Engine& engine, engine::GameObjec
     auto& background = card.addComponent<engine::ui::Image>(engine::Color::hex(0x2B1B5A));
     background.cornerRadius = 40;
     background.raycastTarget = false;
+    // Larger text grows the card downwards instead of shrinking the words back.
+    card.addComponent<engine::ui::TextFlow>();
     engine::GameObject& words = engine::ui::createUiObject(engine, "SystemNoticeText", card);
     engine::ui::stretch(words, {40, 18, 40, 18});
     auto& label = words.addComponent<engine::ui::Text>(text, 44);

@@ -1,10 +1,13 @@
 // The notice that progress cannot be saved comes while a round is being played (that is when
 // progress is written): it may cover a screen's header for its few seconds, never the question,
 // the answer or a control of the round.
+#include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "platform/ReadingSettings.hpp"
 #include "shell/SystemNotice.hpp"
+#include "tests/app/LayoutAudit.hpp"
 #include "tests/app/ScriptedParty.hpp"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,41 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
             all += f + "\n";
         }
         EXPECT_TRUE(found.empty()) << all;
+    }
+}
+
+// With larger text the notice's box grows with its words, at both window sizes and for both
+// notices in every language, instead of shrinking them back to the plain size.
+TEST(SystemNoticePlacement, AtLargerTextTheNoticeIsSetAtItsFullSize) {
+    for (int index = 0; index < 7; ++index) {
+        for (auto kind :
+             {shell::SystemNoticeTexts::Kind::DiskFull, shell::SystemNoticeTexts::Kind::NotSaved}) {
+            SCOPED_TRACE(index);
+            apptest::ScriptedParty app;
+            app.engine().prefs().setInt(platform::reading::kTextKey, 2);
+            platform::reading::apply(app.engine());
+            shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
+            notice.label->text = shell::SystemNoticeTexts::text(kind, index);
+            notice.panel->setActive(true);
+            engine::render::TextRenderer text(app.engine().log());
+            apptest::LayoutAudit audit(app.engine(), text);
+            std::vector<std::string> problems;
+            const std::string failure = app.run("wait 0.2\nshot notice\nquit\n", [&](auto&) {
+                for (const float scale : {0.5f, 1.0f}) {
+                    for (std::string& p : audit.check("notice", scale, false, true)) {
+                        if (p.find("SystemNotice") != std::string::npos) {
+                            problems.push_back(std::move(p));
+                        }
+                    }
+                }
+            });
+            EXPECT_EQ(failure, "");
+            std::string all;
+            for (const std::string& p : problems) {
+                all += p + "\n";
+            }
+            EXPECT_TRUE(problems.empty()) << all;
+        }
     }
 }
 

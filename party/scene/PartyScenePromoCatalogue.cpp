@@ -82,6 +82,17 @@ GameObject& gameButton(PromoContext& p) {
     // Room for the longest word of a price ("A PAGAMENTO") at larger text, clear of the rating.
     shape(price.gameObject()).at({1, 0}, {-28, 26}, {320, 56}).pivot({1, 0});
     parts.sistemaPago = price;
+    // With larger text a price of two words ("A PAGAMENTO") would break under itself and push
+    // the rating's row apart: it keeps to one line in the room left of the rating.
+    row.addComponent<engine::ui::TextScaleLayout>().arrange = [](GameObject& self, float scale) {
+        constexpr float kPlainWidth = 320;
+        constexpr float kLargerWidth = 410;
+        const bool larger = scale > 1;
+        if (GameObject* label = self.findChild("CatalogueGamePrice")) {
+            label->rect().sizeDelta.x = larger ? kLargerWidth : kPlainWidth;
+            label->getComponent<engine::ui::Text>()->wrap = !larger;
+        }
+    };
 
     engine::Ref<promo::ModificadorBoton> ref(parts);
     engine::Engine* engine = &e;

@@ -37,9 +37,9 @@ std::map<std::string, std::map<std::string, Rect>> tour(int languageIndex, const
                                "\nwait 2.8\ntap AcceptPolicyButton\nwait 1.5\n"
                                "tap OurGamesButton\nwait 2\nshot catalogue\nback\nwait 1\n"
                                "tap MoreGamesButton\nwait 1.5\nshot more\nquit\n";
-    const char* names[] = {"FilterAll",          "FilterFree",      "FilterPaid",
-                           "FilterPaidLabel",    "ShareGameButton", "ShareGameButtonLabel",
-                           "ShareGameButtonIcon"};
+    const char* names[] = {"FilterAll",           "FilterFree",        "FilterPaid",
+                           "FilterPaidLabel",     "ShareGameButton",   "ShareGameButtonLabel",
+                           "ShareGameButtonIcon", "CatalogueGamePrice"};
     std::map<std::string, std::map<std::string, Rect>> at;
     app::ScriptDriver driver(t.engine(), app::DriverScript::parse(script),
                              [&](const std::filesystem::path& file) {
@@ -63,9 +63,9 @@ std::map<std::string, std::map<std::string, Rect>> tour(int languageIndex, const
 }
 
 TEST(PromoLargerText, FiltersStayAlikeInHeightAndTheShareLabelKeepsToOneLine) {
-    // Spanish "De pago" broke into two lines on a taller button; German "Kostenpflichtig" and
-    // the share label did likewise.
-    for (const auto& [index, code] : {std::pair{0, "es"}, std::pair{3, "de"}}) {
+    // Spanish "De pago" broke into two lines on a taller button; German "Kostenpflichtig", the
+    // share label and the first game's Italian price ("A PAGAMENTO") did likewise.
+    for (const auto& [index, code] : {std::pair{0, "es"}, std::pair{3, "de"}, std::pair{5, "it"}}) {
         SCOPED_TRACE(code);
         const auto plain = tour(index, code, 0);
         const auto larger = tour(index, code, 2);
@@ -73,6 +73,9 @@ TEST(PromoLargerText, FiltersStayAlikeInHeightAndTheShareLabelKeepsToOneLine) {
         ASSERT_EQ(filters.count("FilterPaid"), 1u);
         EXPECT_NEAR(filters.at("FilterAll").h, filters.at("FilterPaid").h, 1);
         EXPECT_NEAR(filters.at("FilterFree").h, filters.at("FilterPaid").h, 1);
+        EXPECT_LT(filters.at("CatalogueGamePrice").h,
+                  1.6f * plain.at("catalogue").at("CatalogueGamePrice").h)
+            << "one line";
         // The share button keeps its plain height, so its icon stays level with its label.
         const auto& share = larger.at("more");
         const Rect& plainShare = plain.at("more").at("ShareGameButton");

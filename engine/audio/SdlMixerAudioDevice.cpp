@@ -1,11 +1,13 @@
 #include "engine/audio/SdlMixerAudioDevice.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/SdlSubsystemLock.hpp"
 #include "engine/audio/ClipStream.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace engine::audio {
 
@@ -28,6 +30,7 @@ bool openMixer(const MixerLibrary& mix) {
 // Opens the mixer on the system's output, else on the dummy driver. Returns false with the
 // audio subsystem released when neither opens; `fellBack` tells which one opened.
 bool openOutput(const MixerLibrary& mix, Log& log, bool& fellBack) {
+    const std::lock_guard subsystems(sdlSubsystemLock());
     fellBack = false;
     bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (initialised && openMixer(mix)) {
@@ -119,6 +122,7 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
         mix_.FreeChunk(silence_);
     }
     mix_.CloseAudio();
+    const std::lock_guard subsystems(sdlSubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
 }

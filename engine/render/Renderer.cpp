@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.hpp"
 
+#include "engine/SdlSubsystemLock.hpp"
 #include "engine/render/CanvasMapping.hpp"
 #include "engine/render/CommandPainter.hpp"
 #include "engine/render/PngWriter.hpp"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 
 namespace engine::render {
@@ -25,6 +27,11 @@ SDL_Rect wholePixels(RectF r) {
     const int x0 = pixel(r.x);
     const int y0 = pixel(r.y);
     return {x0, y0, pixel(r.x + r.w) - x0, pixel(r.y + r.h) - y0};
+}
+
+bool startVideo() {
+    const std::lock_guard subsystems(sdlSubsystemLock());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 // SDL falls back to drivers without a screen when there is no display; those count only when
@@ -83,6 +90,7 @@ struct Renderer::State {
         surface.reset();
         window.reset();
         if (videoStarted) {
+            const std::lock_guard subsystems(sdlSubsystemLock());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
@@ -296,7 +304,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             log.error("render: no display available (" + why +
                       "): start with --headless to run without a window");
         };
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!startVideo()) {
             noDisplay(SDL_GetError());
             return nullptr;
         }

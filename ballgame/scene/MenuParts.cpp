@@ -46,13 +46,17 @@ namespace menuparts {
 GameObject& area(engine::Engine& e, const std::string& name, GameObject& parent, float x, float y,
                  float wd, float h) {
     GameObject& o = engine::ui::createUiObject(e, name, parent);
+    place(o, x, y, wd, h);
+    return o;
+}
+
+void place(GameObject& o, float x, float y, float wd, float h) {
     // Centred pivot: the press effect shrinks a button towards its middle.
     shape(o)
         .anchor({0, 1})
         .pivot({0.5f, 0.5f})
         .size(wd * 1080, h * 1920)
         .position((x + wd / 2) * 1080, -(y + h / 2) * 1920);
-    return o;
 }
 
 GameObject& coinCounter(engine::Engine& e, const std::string& name, GameObject& parent, bool more) {

@@ -45,6 +45,8 @@ namespace menuparts {
 // A box placed over the screen area (x, y, w, h) in fractions, origin at the top left.
 engine::GameObject& area(engine::Engine& e, const std::string& name, engine::GameObject& parent,
                          float x, float y, float w, float h);
+// Puts a box made by area() over another screen area.
+void place(engine::GameObject& o, float x, float y, float w, float h);
 // The coin counter: a pill with the coin and the stored total; `more` adds the "+" of a
 // counter that is also a button for more coins.
 engine::GameObject& coinCounter(engine::Engine& e, const std::string& name,
@@ -54,6 +56,8 @@ void buildBackdrop(MenuContext& c, bool balls = true);
 // A panel's top bar with its title and its close button's look over (0.025, closeY).
 engine::GameObject& panelHeader(MenuContext& c, engine::GameObject& panel, const std::string& key,
                                 float closeY, float closeH);
+// Lays the menu's buttons, title and subtitle out again whenever the text scale changes.
+void followTextScaleOnMenu(MenuContext& c);
 void buildShop(MenuContext& c, engine::GameObject& panel);
 void buildSettings(MenuContext& c, engine::GameObject& panel);
 // The settings rows: language, music and voice, each writing its label again.

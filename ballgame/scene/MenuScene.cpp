@@ -253,6 +253,8 @@ void buildMenu(engine::Engine& e) {
     menu.cuadroRanking =
         tile(c, "CuadroRanking", 0.74f, 0.83f, 0.18f, 0.14f, "🏆", "ranking", style::kGlassStrong);
 
+    menuparts::followTextScaleOnMenu(c);
+
     menuparts::buildCoinPopups(c);
     GameObject& shopRoot = panel(c, "PanelTienda");
     menuparts::buildShop(c, shopRoot);

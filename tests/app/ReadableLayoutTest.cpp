@@ -215,9 +215,7 @@ quit
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
     "ballgame categories",
-    "ballgame level-back",
     "ballgame level-hud",
-    "ballgame menu",
     "ballgame shop",
 };
 // clang-format on

@@ -19,6 +19,9 @@ public:
     // What each pack gives, top to bottom, run after its press effect; set by the scene.
     std::array<std::function<void()>, 4> accionesPaquetes;
 
+    // Where the i-th pack's card shows with larger text: across the panel, one under another.
+    static Area largeCardArea(std::size_t i, float textScale);
+
 protected:
     Area closeArea() const override { return {0.01f, 0.015f, 0.13f, 0.08f}; }
     void drawButtons(engine::ui::Gui& gui) override;

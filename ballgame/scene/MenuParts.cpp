@@ -3,10 +3,12 @@
 #include "ballgame/ActualizaMonedas.hpp"
 #include "ballgame/IdiomaPreguntas.hpp"
 #include "ballgame/botonGeneric.hpp"
+#include "ballgame/menuTienda.hpp"
 #include "ballgame/scene/BallStyle.hpp"
 #include "ballgame/scene/BallWidgets.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "shell/PopupCopy.hpp"
 
@@ -119,37 +121,67 @@ GameObject& panelHeader(MenuContext& c, GameObject& panel, const std::string& ke
 
 namespace {
 
-// A card of the shop: an emoji, a title, a line under it and a badge at the right.
-GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, float y,
+constexpr float kCardTops[] = {0.29f, 0.46f, 0.63f, 0.81f};
+
+// A shop card's parts for the text scale: plain, a row of disc, title over figures and price;
+// larger, the price under the disc and the title on two lines over the figures.
+void arrangeCard(GameObject& o, std::size_t i, float k) {
+    GameObject* disc = o.findChild(o.name() + "Disco");
+    GameObject* title = o.findChild(o.name() + "Titulo");
+    GameObject* line = o.findChild(o.name() + "Detalle");
+    GameObject* chip = o.findChild(o.name() + "Precio");
+    if (!disc || !title || !line || !chip) {
+        return;
+    }
+    if (k <= 1) {
+        place(o, 0.08f, kCardTops[i] + 0.01f, 0.84f, 0.13f);
+        shape(*disc).anchor({0, 0.5f}).pivot({0, 0.5f}).size(160, 160).position(36, 0);
+        shape(*title).anchors({0, 0.5f}, {1, 1}).pivot({0, 0.5f}).size(-480, 0).position(230, 0);
+        shape(*line).anchors({0, 0}, {1, 0.5f}).pivot({0, 0.5f}).size(-480, 0).position(230, 0);
+        shape(*chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(200, 88).position(-36, 0);
+        return;
+    }
+    const menuTienda::Area at = menuTienda::largeCardArea(i, k);
+    place(o, at.x, at.y, at.w, at.h);
+    constexpr float kPad = 12;
+    const float column = 170 * k;
+    const float side = 120 * k;
+    shape(*disc).anchor({0, 1}).pivot({0.5f, 1}).size(side, side).position(36 + column / 2, -kPad);
+    shape(*chip).anchor({0, 0}).pivot({0, 0}).size(column, 66 * k).position(36, kPad);
+    const float left = 36 + column + 24;
+    const float titleHeight = 2.4f * 46 * k;
+    shape(*title)
+        .anchors({0, 1}, {1, 1})
+        .pivot({0, 1})
+        .size(-(left + 30), titleHeight)
+        .position(left, -kPad);
+    shape(*line)
+        .anchors({0, 1}, {1, 1})
+        .pivot({0, 1})
+        .size(-(left + 30), 1.4f * 40 * k)
+        .position(left, -kPad - titleHeight);
+}
+
+// A card of the shop: an emoji, a title, a line under it and a badge.
+GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, std::size_t i,
                  const std::string& emoji, const std::string& key, const std::string& detail,
                  const std::string& badge, engine::Color badgeColor) {
-    GameObject& o = area(c.e, name, panel, 0.08f, y + 0.01f, 0.84f, 0.13f);
+    GameObject& o = engine::ui::createUiObject(c.e, name, panel);
     auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
     look.cornerRadius = 48;
     look.raycastTarget = false;
     o.addComponent<botonGeneric>();
     GameObject& disc = w::panel(c.e, name + "Disco", o, style::kWhite, 80);
-    shape(disc).anchor({0, 0.5f}).pivot({0, 0.5f}).size(160, 160).position(36, 0);
     w::label(c.e, name + "Icono", disc, emoji, 96, style::kInk, false);
     engine::ui::Text& title = c.label(o, name + "Titulo", key, 46, style::kInk);
     title.alignment = engine::ui::TextAlignment::MiddleLeft;
-    shape(title.gameObject())
-        .anchors({0, 0.5f}, {1, 1})
-        .pivot({0, 0.5f})
-        .size(-480, 0)
-        .position(230, 0);
     engine::ui::Text& line = w::label(c.e, name + "Detalle", o, detail, 40, style::kMuted, true);
     line.alignment = engine::ui::TextAlignment::MiddleLeft;
     // One line of figures shrinks rather than breaking between a figure and its icon.
     line.wrap = false;
-    shape(line.gameObject())
-        .anchors({0, 0}, {1, 0.5f})
-        .pivot({0, 0.5f})
-        .size(-480, 0)
-        .position(230, 0);
     GameObject& chip = w::panel(c.e, name + "Precio", o, badgeColor, 44);
-    shape(chip).anchor({1, 0.5f}).pivot({1, 0.5f}).size(200, 88).position(-36, 0);
     w::label(c.e, name + "PrecioTexto", chip, badge, 44, style::kGoldInk, true);
+    arrangeCard(o, i, 1);
     return o;
 }
 
@@ -159,13 +191,22 @@ void buildShop(MenuContext& c, GameObject& panel) {
     panelHeader(c, panel, "shop", 0.015f, 0.08f);
     GameObject& coins = coinCounter(c.e, "TiendaMonedas", panel);
     shape(coins).anchor({0.5f, 1}).pivot({0.5f, 1}).size(360, 110).position(0, -300);
-    card(c, panel, "PackVideo", 0.29f, "🎬", "coinsVideo", "+25 🪙", "▶  25", style::kGold);
-    card(c, panel, "PackRegalo", 0.46f, "🎁", "gift",
+    card(c, panel, "PackVideo", 0, "🎬", "coinsVideo", "+25 🪙", "▶  25", style::kGold);
+    card(c, panel, "PackRegalo", 1, "🎁", "gift",
          giftAvailable(c.e) ? "+10 🪙" : c.texts.label("giftTaken"), "+10", style::kTeal);
-    card(c, panel, "PackPequeno", 0.63f, "⏳", "smallPack", "⏳3  🧲3  🪽3", "🪙 60",
+    card(c, panel, "PackPequeno", 2, "⏳", "smallPack", "⏳3  🧲3  🪽3", "🪙 60",
          style::kGold);
-    card(c, panel, "PackGrande", 0.81f, "🧲", "bigPack", "⏳10  🧲10  🪽10", "🪙 150",
+    card(c, panel, "PackGrande", 3, "🧲", "bigPack", "⏳10  🧲10  🪽10", "🪙 150",
          style::kGold);
+    GameObject* shop = &panel;
+    engine::ui::followTextScale(panel, [shop](float k) {
+        const char* names[] = {"PackVideo", "PackRegalo", "PackPequeno", "PackGrande"};
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            if (GameObject* o = shop->findChild(names[i])) {
+                arrangeCard(*o, i, k);
+            }
+        }
+    });
 }
 
 } // namespace menuparts

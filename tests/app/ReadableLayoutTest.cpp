@@ -216,7 +216,6 @@ quit
 const std::set<std::string> kNotYetAtFullScale = {
     "ballgame categories",
     "ballgame level-hud",
-    "ballgame shop",
 };
 // clang-format on
 

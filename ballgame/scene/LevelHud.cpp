@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/world/SpriteRenderer.hpp"
 #include "engine/world/WorldText.hpp"
 #include "shell/AtrasAndroid.hpp"
@@ -124,13 +125,22 @@ void buildPowerButton(LevelContext& c, GameObject& bar, const PowerButton& p,
     auto press = p.press;
     GameObject& frame = w::button(c.e, p.name, bar, "", "", style::kGlassStrong, style::kWhite,
                                   [powers, press] { (powers->*press)(); });
-    shape(frame).anchor({0, 0}).pivot({0.5f, 0.5f}).size(240, 210).position(p.x, 1920 - kPowerRow);
+    // Larger text: the name under the icon gets a line of its size; the level never changes it.
+    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
+    const float k = ui ? ui->readability().textScale : 1;
+    const float frameHeight = k > 1 ? 150 + 8 + 1.3f * 32 * k : 210;
+    shape(frame)
+        .anchor({0, 0})
+        .pivot({0.5f, 0.5f})
+        .size(k > 1 ? 288 : 240, frameHeight)
+        .position(p.x, 1920 - kPowerRow);
     frame.getComponent<engine::ui::Image>()->cornerRadius = 60;
     GameObject& icon = w::picture(c.e, std::string(p.name) + "Icono", frame, p.sprite);
     shape(icon).anchor({0.5f, 1}).pivot({0.5f, 1}).size(120, 120).position(0, -18);
     engine::ui::Text& name = w::label(c.e, std::string(p.name) + "Nombre", frame,
                                       c.texts.label(p.label), 32, style::kWhite, true);
-    engine::ui::stretch(name.gameObject(), {10, 150, 10, 8});
+    const float side = k > 1 ? 6 : 10;
+    engine::ui::stretch(name.gameObject(), {side, 150, side, 8});
     GameObject& circle = w::panel(c.e, std::string(p.name) + "Circulo", frame, style::kRed, 34);
     shape(circle).anchor({1, 1}).pivot({0.5f, 0.5f}).size(68, 68).position(-18, -18);
     engine::ui::Text& count =

@@ -159,6 +159,15 @@ TextLayout TextLayoutBuilder::layout(const LayoutOptions& options) const {
     out.pixelSize = options.pixelSize;
     LineFiller line(*this, options, out);
     auto fits = [&](int width) { return width <= options.maxWidth; };
+    // A mail address too long for a line breaks after its "@" rather than anywhere.
+    const auto afterAt = [&](const Unit& unit) -> std::size_t {
+        for (std::size_t c = unit.first + 1; c + 1 < unit.contentEnd; ++c) {
+            if (clusters_[c].base == U'@') {
+                return c + 1;
+            }
+        }
+        return 0;
+    };
     for (const Unit& unit : units_) {
         line.skipTo(unit.first);
         if (unit.contentEnd > unit.first) {
@@ -167,11 +176,19 @@ TextLayout TextLayoutBuilder::layout(const LayoutOptions& options) const {
                 line.finish();
                 width = line.widthTo(unit.contentEnd);
             }
+            const std::size_t at = fits(width) ? 0 : afterAt(unit);
+            std::size_t from = unit.first;
+            if (at != 0 && fits(line.widthTo(at))) {
+                line.accept(at);
+                line.finish();
+                from = at;
+                width = line.widthTo(unit.contentEnd);
+            }
             if (fits(width)) {
                 line.accept(unit.contentEnd);
             } else {
                 out.brokeWords = true;
-                for (std::size_t c = unit.first; c < unit.contentEnd; ++c) {
+                for (std::size_t c = from; c < unit.contentEnd; ++c) {
                     if (!fits(line.widthTo(c + 1)) && !line.empty()) {
                         line.finish();
                         line.widthTo(c + 1);

@@ -190,6 +190,8 @@ void TextReflow::clear(GameObject& object) {
 }
 
 Vec2 TextReflow::need(GameObject& object, const Placement& base) {
+    spreads_.erase(&object); // from a pass before, when a subtree is measured again
+    hangs_.erase(&object);
     Vec2 own;
     if (const auto* text = object.getComponent<Text>(); text && text->enabled()) {
         own = textNeed(*text, base.localSize);
@@ -221,7 +223,14 @@ Vec2 TextReflow::need(GameObject& object, const Placement& base) {
     gather(gather, object, base);
     for (const auto& [member, placed] : members) {
         GameObject& child = *member;
-        const Vec2 growth = need(child, placed);
+        Vec2 growth = need(child, placed);
+        if (scrollContents_->contains(&child) && growth.x > 0.5f && !holdWrapped_) {
+            // The content keeps its view's width, so what would widen it would be cut at the
+            // sides: its wrapped texts take more lines instead.
+            holdWrapped_ = true;
+            growth = need(child, placed);
+            holdWrapped_ = false;
+        }
         const Vec2 scale = childScale(child);
         if (stretchedX(child) && !scrollContents_->contains(&child)) {
             own.x = std::max(own.x, growth.x);
@@ -486,7 +495,7 @@ Vec2 TextReflow::textNeed(const Text& text, Vec2 box) {
     const float plain = draw.bestFit ? measured(draw, box).fontSize : draw.fontSize;
     draw.fontSize = plain * scale_;
     draw.bestFit = false;
-    const float unbroken = unbrokenWidth(draw, box.x);
+    const float unbroken = holdWrapped_ && draw.wrap ? 0 : unbrokenWidth(draw, box.x);
     const float wider = std::max(0.0f, unbroken * kWider + 2 - box.x);
     const float setIn = std::max(unbroken, (box.x + wider) * kNarrower - 2);
     const TextExtent full = measured(draw, {setIn, kUnbounded});

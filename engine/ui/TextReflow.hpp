@@ -61,6 +61,7 @@ private:
     std::unordered_map<const GameObject*, Hang> hangs_;
     std::unordered_map<std::string, TextExtent> cache_;
     bool applied_ = false;
+    bool holdWrapped_ = false; // wrapped texts keep their width
 };
 
 } // namespace engine::ui

@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"latin_then_chinese", "ok你好", 60, {"ok你好"}},
         WrapCase{"latin_then_chinese_breaks_between", "ok你好", 40, {"ok你", "好"}},
         WrapCase{"emoji_break_like_ideographs", "🎉🎉🎉", 40, {"🎉🎉", "🎉"}},
-        WrapCase{"hyphen", "well-known", 60, {"well-", "known"}}, WrapCase{"empty", "", 100, {}}),
+        WrapCase{"hyphen", "well-known", 60, {"well-", "known"}},
+        // A mail address wider than the line breaks after its "@", and only then.
+        WrapCase{
+            "mail_address_after_at", "write me@example.org", 120, {"write", "me@", "example.org"}},
+        WrapCase{"mail_address_whole_where_it_fits",
+                 "write me@example.org",
+                 150,
+                 {"write", "me@example.org"}},
+        WrapCase{"empty", "", 100, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TextLayoutTest, RunsSplitByFaceAndCarryTheirWidths) {
@@ -129,6 +137,17 @@ TEST(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_EQ(fitted.pixelSize, 23);
     EXPECT_EQ(fitted.lines.size(), 2u);
     EXPECT_LE(fitted.height, 60);
+    EXPECT_FALSE(fitted.brokeWords);
+}
+
+TEST(TextLayoutTest, AMailAddressBrokenAfterItsAtKeepsItsSize) {
+    FixedShaper shaper;
+    TextLayoutBuilder builder("write to me@example.org", shaper);
+    LayoutOptions options;
+    options.pixelSize = 20;
+    options.maxWidth = 120;
+    const TextLayout fitted = builder.bestFit(options, 4, 120, 1000);
+    EXPECT_EQ(fitted.pixelSize, 20);
     EXPECT_FALSE(fitted.brokeWords);
 }
 

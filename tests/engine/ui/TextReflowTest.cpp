@@ -160,4 +160,25 @@ TEST_F(TextReflowTest, AScreenThatGrowsPastTheBottomScrolls) {
     expectRect(at("Notice"), {100, 1780, 800, 120}, "the notice back in place");
 }
 
+TEST_F(TextReflowTest, AWrappedTextInAScrolledListTakesMoreLinesNotMoreWidth) {
+    // A long word that fits at the plain size, not at 1.5 times it.
+    GameObject& view = box("View", {100, 200, 880, 600}, &screen);
+    GameObject& content = engine::ui::createUiObject(engine(), "Content", view);
+    engine::ui::shape(content).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 400);
+    GameObject& body = engine::ui::createUiObject(engine(), "Body", content);
+    engine::ui::stretch(body, {40, 30, 40, 0});
+    body.addComponent<engine::ui::Text>("Datenschutzgrundverordnungen abc abc", 40).wrap = true;
+    view.addComponent<engine::ui::ScrollRect>().content = content;
+    // A button in the same list still widens: its row makes room for it.
+    GameObject& tag = box("Tag", {20, 300, 300, 60}, &content);
+    GameObject& label = engine::ui::createUiObject(engine(), "TagLabel", tag);
+    engine::ui::stretch(label);
+    label.addComponent<engine::ui::Text>("Supercalifragilistic", 40).wrap = false;
+    textScale(1.5f);
+    expectRect(at("Body"), {140, 230, 800, at("Body").h}, "held to the view's width");
+    EXPECT_GT(at("Tag").w, 300 * 1.5f);
+    EXPECT_GE(at("Tag").x, at("View").x);
+    EXPECT_LE(at("Tag").x + at("Tag").w, at("View").x + at("View").w);
+}
+
 } // namespace

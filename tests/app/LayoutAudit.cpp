@@ -317,11 +317,26 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         if (hidden) {
             continue;
         }
+        const auto leftOfInk = [&](float width) {
+            return text->hAlign == engine::render::HAlign::Left    ? rect.x
+                   : text->hAlign == engine::render::HAlign::Right ? rect.x + rect.w - width
+                                                                   : rect.centre().x - width / 2;
+        };
         if (partly) {
-            // Scrolled in part out of view: only what shows must read.
+            // Scrolled in part out of view: only what shows must read. The views scroll up and
+            // down only, so lines passing a side are cut for good.
             partlyShown.push_back({i, owners[i], shown, text->text});
-            fullSize(i,
-                     text_.layout(*text, rect.w * outputScale, rect.h * outputScale, outputScale));
+            const engine::render::TextLayout laid =
+                text_.layout(*text, rect.w * outputScale, rect.h * outputScale, outputScale);
+            fullSize(i, laid);
+            const float width = static_cast<float>(laid.width) / outputScale;
+            const float left = leftOfInk(width);
+            const RectF& view = *commands[i].clip;
+            if (left < view.x - 1 || left + width > view.x + view.w + 1) {
+                problem("text \"" + text->text.substr(0, 40) + "\" (" + path(owners[i]) +
+                        ") is cut at a side of its scroll view: " + describe(rect) + " in " +
+                        describe(view));
+            }
             continue;
         }
         const float boxW = rect.w * outputScale;
@@ -342,10 +357,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
                 << (splitWord ? ", one word over two lines" : "");
             problem(out.str());
         }
-        const float x = text->hAlign == engine::render::HAlign::Left ? rect.x
-                        : text->hAlign == engine::render::HAlign::Right
-                            ? rect.x + rect.w - width
-                            : rect.centre().x - width / 2;
+        const float x = leftOfInk(width);
         const float y = text->vAlign == engine::render::VAlign::Top ? rect.y
                         : text->vAlign == engine::render::VAlign::Bottom
                             ? rect.y + rect.h - height

@@ -8,7 +8,8 @@
 
 namespace {
 
-// One answer, its result, the next question and back: the panel's busiest path, repeatable.
+// One answer, its result, the next question and back to the first (which has no way back): the
+// panel's busiest path, repeatable.
 const char* const kAnswerAndBack = R"(tap YesButton
 wait 1.5
 tap NextButton
@@ -16,7 +17,7 @@ wait 1.2
 tap PreviousButton
 wait 1.2
 expect-active YesButton
-expect-text QuestionCounter 1/60
+expect-inactive PreviousButton
 )";
 
 void BM_PartyFrameQuestionPanelOpen(benchmark::State& state) {

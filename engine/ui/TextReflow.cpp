@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/ShortChineseWord.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextFlow.hpp"
 
@@ -74,29 +75,6 @@ Box boxIn(const Placement& parent, const Placement& child, const GameObject& obj
 
 Vec2 childScale(const GameObject& child) {
     return child.transform().localScale.xy();
-}
-
-// A label of a few Chinese characters and no space reads as one word: it is not split, though
-// the line breaker may break between any two of them.
-bool shortChineseWord(const std::string& s) {
-    constexpr std::size_t kMostCharacters = 6;
-    std::size_t characters = 0;
-    bool chinese = false;
-    for (std::size_t i = 0; i < s.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        if (lead <= ' ') {
-            return false;
-        }
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (length == 3 && i + 2 < s.size()) {
-            const unsigned code = ((lead & 0x0Fu) << 12) |
-                                  ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-                                  (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-            chinese = chinese || (code >= 0x4E00 && code <= 0x9FFF);
-        }
-        i += length;
-    }
-    return chinese && characters <= kMostCharacters;
 }
 
 std::string keyOf(const render::TextDraw& t, Vec2 box) {
@@ -515,7 +493,7 @@ float TextReflow::spreadOf(const GameObject& object) const {
 float TextReflow::unbrokenWidth(const render::TextDraw& text, float boxWidth) {
     render::TextDraw line = text;
     line.wrap = false;
-    if (!text.wrap || shortChineseWord(text.text)) {
+    if (!text.wrap || isShortChineseWord(text.text)) {
         return measured(line, {kUnbounded, kUnbounded}).size.x;
     }
     if (!measured(text, {boxWidth * kNarrower - 2, kUnbounded}).brokeWords) {

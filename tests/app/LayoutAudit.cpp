@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasWalker.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/ShortChineseWord.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "tests/app/PictureAudit.hpp"
@@ -56,30 +57,6 @@ std::string describe(const RectF& r) {
     out << static_cast<int>(r.x) << "," << static_cast<int>(r.y) << " " << static_cast<int>(r.w)
         << "x" << static_cast<int>(r.h);
     return out.str();
-}
-
-// A label of a few Chinese characters and no space reads as one word: split over two lines it
-// looks cut, though the line breaker may break between any two of them.
-bool shortChineseWord(const std::string& s) {
-    constexpr std::size_t kMostCharacters = 6;
-    std::size_t characters = 0;
-    bool chinese = false;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        if (lead <= ' ') {
-            return false;
-        }
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (length == 3 && i + 2 < s.size()) {
-            const unsigned code = ((lead & 0x0Fu) << 12) |
-                                  ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
-                                  (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-            chinese = chinese || (code >= 0x4E00 && code <= 0x9FFF);
-        }
-        i += length;
-        ++characters;
-    }
-    return chinese && characters <= kMostCharacters;
 }
 
 std::string path(const GameObject* object) {
@@ -348,7 +325,7 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         const float width = static_cast<float>(laid.width + margin) / outputScale;
         const float height = static_cast<float>(laid.height + margin) / outputScale;
         const std::string quoted = "\"" + text->text.substr(0, 40) + "\" (" + path(owners[i]) + ")";
-        const bool splitWord = laid.lines.size() > 1 && shortChineseWord(text->text);
+        const bool splitWord = laid.lines.size() > 1 && engine::ui::isShortChineseWord(text->text);
         if (width > rect.w + 1 || height > rect.h + 1 || laid.brokeWords || splitWord) {
             std::ostringstream out;
             out << "text " << quoted << " needs " << static_cast<int>(width) << "x"

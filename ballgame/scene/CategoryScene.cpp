@@ -8,6 +8,7 @@
 #include "ballgame/estadoJuego.hpp"
 #include "ballgame/scene/BallStyle.hpp"
 #include "ballgame/scene/BallWidgets.hpp"
+#include "ballgame/scene/CategoryLayout.hpp"
 #include "ballgame/scene/MenuParts.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -15,6 +16,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "shell/AtrasAndroid.hpp"
 #include "shell/SceneTransition.hpp"
 #include "shell/cambioDeScena.hpp"
@@ -143,29 +146,19 @@ GameObject& playPopup(MenuContext& c, const CategoryCard& card, const std::strin
 
 void buildCard(MenuContext& c, GameObject& grid, const CategoryCard& card, std::size_t index) {
     const std::string name = std::to_string(index);
-    const float x = index % 2 == 0 ? -262.0f : 262.0f;
-    const float y = -static_cast<float>(index / 2) * 206.0f;
     GameObject& button = engine::ui::createUiObject(c.e, "Categoria" + name, grid);
-    shape(button).anchor({0.5f, 1}).pivot({0.5f, 1}).size(504, 190).position(x, y);
     auto& look = button.addComponent<engine::ui::Image>(style::kGlassStrong);
     look.cornerRadius = 40;
     button.addComponent<engine::ui::Button>().scaleOnPress = true;
     GameObject& disc = w::panel(c.e, button.name() + "Disco", button, style::kSheet, 66);
-    shape(disc).anchor({0, 0.5f}).pivot({0, 0.5f}).size(132, 132).position(24, 0);
     w::label(c.e, button.name() + "Icono", disc, card.emoji, 80, style::kInk, false);
     engine::ui::Text& title =
         w::label(c.e, button.name() + "Nombre", button, c.texts.pick(card.first->nombreCategoria),
                  40, style::kWhite, true);
     title.alignment = engine::ui::TextAlignment::MiddleLeft;
-    shape(title.gameObject())
-        .anchors({0, 0.5f}, {1, 1})
-        .pivot({0, 0.5f})
-        .size(-190, 0)
-        .position(172, -8);
     GameObject& locked = engine::ui::createUiObject(c.e, button.name() + "Bloqueada", button);
     engine::ui::stretch(locked);
     GameObject& chip = w::panel(c.e, button.name() + "Precio", locked, style::kGold, 30);
-    shape(chip).anchor({0, 0}).pivot({0, 0}).size(200, 60).position(172, 26);
     w::label(c.e, button.name() + "PrecioTexto", chip, "🔒 " + std::to_string(card.price), 36,
              style::kGoldInk, true);
     GameObject& open = engine::ui::createUiObject(c.e, button.name() + "Desbloqueada", button);
@@ -176,7 +169,7 @@ void buildCard(MenuContext& c, GameObject& grid, const CategoryCard& card, std::
                                               std::to_string(EstadisticasCategoria::kEstrellas),
                                           36, style::kGold, true);
     progress.alignment = engine::ui::TextAlignment::MiddleLeft;
-    shape(progress.gameObject()).anchor({0, 0}).pivot({0, 0}).size(300, 60).position(172, 26);
+    categorylayout::arrangeCard(button, index, 1);
     // The first category comes open.
     if (card.price == 0 && !c.e.prefs().has(card.first->KeyNivel)) {
         c.e.prefs().setInt(card.first->KeyNivel, 1);
@@ -208,7 +201,6 @@ void buildCategories(engine::Engine& e) {
     shape(bar).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 200).position(0, 0);
     GameObject& back =
         w::button(e, "CategoriasVolver", bar, "", "back", style::kGlassStrong, style::kWhite, {});
-    shape(back).anchor({0, 0.5f}).pivot({0, 0.5f}).size(120, 120).position(30, 0);
     shape(*back.findChild("CategoriasVolverIcon"))
         .anchor({0.5f, 0.5f})
         .pivot({0.5f, 0.5f})
@@ -222,16 +214,18 @@ void buildCategories(engine::Engine& e) {
         }
     });
     engine::ui::Text& title = c.label(bar, "CategoriasTitulo", "categories", 64, style::kWhite);
-    engine::ui::stretch(title.gameObject(), {170, 20, 420, 20});
     title.alignment = engine::ui::TextAlignment::MiddleLeft;
-    GameObject& coins = menuparts::coinCounter(e, "CategoriasMonedas", bar);
-    shape(coins).anchor({1, 0.5f}).pivot({1, 0.5f}).size(330, 110).position(-30, 0);
-    GameObject& grid = engine::ui::createUiObject(e, "Categorias", *c.canvas);
-    shape(grid).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 1680).position(0, -230);
+    menuparts::coinCounter(e, "CategoriasMonedas", bar);
+    GameObject& view = engine::ui::createUiObject(e, "CategoriasVista", *c.canvas);
+    GameObject& grid = engine::ui::createUiObject(e, "Categorias", view);
+    view.addComponent<engine::ui::ScrollRect>().content = grid;
     std::size_t i = 0;
     for (const CategoryCard& card : categories(c)) {
         buildCard(c, grid, card, i++);
     }
+    GameObject* canvas = c.canvas;
+    engine::ui::followTextScale(*canvas,
+                                [canvas](float k) { categorylayout::arrangeScreen(*canvas, k); });
     auto& atras = e.createObject("AtrasAndroid").addComponent<shell::AtrasAndroid>();
     atras.nombreEscena = kMenu;
     atras.objetoCambioDeNivel = changer;

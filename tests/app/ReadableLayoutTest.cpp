@@ -192,9 +192,12 @@ wait 1.5
 shot shop
 back
 wait 1.5
-tap-at 540 1300
+tap BotonJugar
 wait 1.5
 shot categories
+wheel -6000
+wait 1
+shot categories-end
 quit
 )"};
 
@@ -214,7 +217,6 @@ quit
 // its boxes, rows and lists make room for its texts at full size.
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
-    "ballgame categories",
     "ballgame level-hud",
 };
 // clang-format on

@@ -131,8 +131,8 @@ Presentation::~Presentation() {
 bool Presentation::encodePicture(const std::filesystem::path& source,
                                  const std::filesystem::path& file) {
     std::string error;
-    if (!engine::render::encodeAsPng(engine::assets::AssetLoader(engine_.log()), source, file,
-                                     error)) {
+    if (!engine::render::encodeAsPng(engine::assets::AssetLoader(engine_.log()), engine_.log(),
+                                     source, file, error)) {
         engine_.log().warning("picture: " + error);
         return false;
     }

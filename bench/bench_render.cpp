@@ -3,9 +3,9 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "tests/testkit/ImageFiles.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
-#include <SDL_image.h>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void writeSprites(const std::filesystem::path& folder) {
                          static_cast<std::uint32_t>(n * 60);
             }
         }
-        IMG_SavePNG(s, (folder / ("tile" + std::to_string(n) + ".png")).c_str());
+        testkit::savePng(s, folder / ("tile" + std::to_string(n) + ".png"));
         SDL_FreeSurface(s);
     }
 }

@@ -2,10 +2,8 @@
 
 #include "engine/Limits.hpp"
 #include "engine/assets/PngHeader.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PngWriter.hpp"
-#include "engine/render/SdlHandles.hpp"
-
-#include <SDL_image.h>
 
 namespace engine::render {
 
@@ -17,7 +15,7 @@ std::uint8_t overWhite(std::uint8_t channel, std::uint8_t alpha) {
 
 } // namespace
 
-bool encodeAsPng(const assets::AssetLoader& loader, const std::filesystem::path& source,
+bool encodeAsPng(const assets::AssetLoader& loader, Log& log, const std::filesystem::path& source,
                  const std::filesystem::path& file, std::string& error) {
     const std::string tooLarge =
         source.string() + " is larger than " + std::to_string(kMaxEncodedSide) + " px";
@@ -31,11 +29,12 @@ bool encodeAsPng(const assets::AssetLoader& loader, const std::filesystem::path&
         error = tooLarge;
         return false;
     }
-    SurfacePtr loaded(IMG_Load_RW(stream.get(), 0));
-    if (!loaded) {
-        error = std::string("cannot decode ") + source.string() + ": " + IMG_GetError();
+    DecodedPicture decoded = decodePicture(*stream, log);
+    if (!decoded.surface) {
+        error = "cannot decode " + source.string() + ": " + decoded.error;
         return false;
     }
+    const SurfacePtr loaded = std::move(decoded.surface);
     if (loaded->w > kMaxEncodedSide || loaded->h > kMaxEncodedSide) {
         error = tooLarge;
         return false;

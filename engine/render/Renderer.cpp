@@ -3,6 +3,7 @@
 #include "engine/SdlSubsystemLock.hpp"
 #include "engine/render/CanvasMapping.hpp"
 #include "engine/render/CommandPainter.hpp"
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/render/PngWriter.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/WindowOpener.hpp"
@@ -80,8 +81,10 @@ bool coversCanvas(const DrawCommand& command, const CanvasMapping& map, const SD
 } // namespace
 
 struct Renderer::State {
-    explicit State(Log& l)
-        : log(l), text(l), sprites(l), painter(sprites, corners, text, scratch) {}
+    State(Log& l, const std::string& imageSoname)
+        : log(l), text(l),
+          sprites(l, imageSoname.empty() ? ImageLibrary::defaultSoname() : imageSoname),
+          painter(sprites, corners, text, scratch) {}
 
     ~State() {
         // Textures go before their renderer, the renderer before its window.
@@ -291,7 +294,7 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
                                            const engine::Resources& resources, engine::Log& log) {
     const int width = std::clamp(options.width, 1, kMaxPictureSize);
     const int height = std::clamp(options.height, 1, kMaxPictureSize);
-    auto state = std::make_unique<State>(log);
+    auto state = std::make_unique<State>(log, options.imageSoname);
     state->skipHidden = options.skipHidden;
     if (options.headless) {
         if (!state->makeHeadless(width, height)) {

@@ -27,6 +27,9 @@ struct RendererOptions {
     // Commands wholly hidden under a later opaque rectangle over the whole canvas are not
     // painted: the picture is the same to the byte.
     bool skipHidden = true;
+    // The library pictures are decoded with, opened when the first is; empty: the SDL_image
+    // the build found.
+    std::string imageSoname;
 };
 
 struct RenderStats {

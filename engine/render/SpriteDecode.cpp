@@ -2,9 +2,9 @@
 
 #include "engine/Limits.hpp"
 #include "engine/assets/PngHeader.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/SurfaceOps.hpp"
 
-#include <SDL_image.h>
 #include <cstdint>
 
 namespace engine::render {
@@ -28,7 +28,7 @@ bool isOpaque(const SDL_Surface& argb) {
 } // namespace
 
 DecodedSprite decodeSprite(const assets::AssetLoader& loader, const std::filesystem::path& file,
-                           Log& log) {
+                           Log& log, const std::string& imageSoname) {
     assets::RwopsPtr stream = loader.open(file, limits::kSpriteFileBytes);
     if (!stream) {
         return {};
@@ -42,12 +42,14 @@ DecodedSprite decodeSprite(const assets::AssetLoader& loader, const std::filesys
                     std::to_string(limits::kSpriteSidePixels) + " a side; not drawn");
         return {};
     }
-    SurfacePtr loaded(IMG_Load_RW(stream.get(), 0));
-    if (!loaded) {
-        log.warning("render: could not read sprite " + file.string() + ": " + IMG_GetError());
+    DecodedPicture loaded = decodePicture(*stream, log, imageSoname);
+    if (!loaded.surface) {
+        if (!loaded.noDecoder) {
+            log.warning("render: could not read sprite " + file.string() + ": " + loaded.error);
+        }
         return {};
     }
-    SurfacePtr pixels = toArgb(*loaded);
+    SurfacePtr pixels = toArgb(*loaded.surface);
     if (!pixels) {
         log.warning("render: could not convert sprite " + file.string() + ": " + SDL_GetError());
         return {};

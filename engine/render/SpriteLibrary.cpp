@@ -142,7 +142,8 @@ bool SpriteLibrary::add(const std::string& name, const std::filesystem::path& fi
 bool SpriteLibrary::decode(Entry& entry, std::optional<DecodedSprite> ready) {
     const std::filesystem::path file = std::move(entry.file);
     entry.file.clear(); // tried once: a broken file is not read again every frame
-    DecodedSprite decoded = ready ? std::move(*ready) : decodeSprite(loader_, file, log_);
+    DecodedSprite decoded =
+        ready ? std::move(*ready) : decodeSprite(loader_, file, log_, imageSoname_);
     if (!decoded.pixels) {
         return false;
     }
@@ -167,7 +168,11 @@ void SpriteLibrary::prefetch() {
         }
     }
     if (!jobs.empty()) {
-        prefetch_ = std::make_unique<SpritePrefetch>(std::move(jobs), log_);
+        prefetch_ = std::make_unique<SpritePrefetch>(
+            std::move(jobs), log_,
+            [soname = imageSoname_](const SpritePrefetch::Job& job, Log& log) {
+                return decodeSprite(assets::AssetLoader(log), job.file, log, soname);
+            });
     }
 }
 
@@ -175,7 +180,8 @@ std::size_t SpriteLibrary::prefetched() const {
     return prefetch_ ? prefetch_->finished() : 0;
 }
 
-SpriteLibrary::SpriteLibrary(Log& log) : log_(log), loader_(log) {}
+SpriteLibrary::SpriteLibrary(Log& log, std::string imageSoname)
+    : log_(log), loader_(log), imageSoname_(std::move(imageSoname)) {}
 
 SpriteLibrary::~SpriteLibrary() = default;
 

@@ -34,7 +34,8 @@ struct Sprite {
 // kept pixels.
 class SpriteLibrary {
 public:
-    explicit SpriteLibrary(Log& log);
+    // Pictures are decoded by SDL_image, opened from `imageSoname` when the first is decoded.
+    explicit SpriteLibrary(Log& log, std::string imageSoname = ImageLibrary::defaultSoname());
     ~SpriteLibrary();
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
@@ -87,6 +88,7 @@ private:
 
     Log& log_;
     assets::AssetLoader loader_;
+    std::string imageSoname_;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, Entry> entries_;
     std::set<std::string, std::less<>> reportedMissing_;

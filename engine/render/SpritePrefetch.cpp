@@ -3,7 +3,6 @@
 #include "engine/LingeringWorkers.hpp"
 #include "engine/assets/AssetLoader.hpp"
 
-#include <SDL_image.h>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -52,8 +51,6 @@ struct SpritePrefetch::Work {
 
 SpritePrefetch::SpritePrefetch(std::vector<Job> jobs, Log& log, Decode decode)
     : work_(std::make_shared<Work>(std::move(jobs), log, std::move(decode))) {
-    // SDL_image starts its decoders on first use without a lock: here, before the worker.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const bool lingers = work_->keptLog != nullptr;
     if (lingers) {
         LingeringWorkers::started();

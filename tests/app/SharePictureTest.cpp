@@ -13,9 +13,9 @@
 #include "platform/RecordingShareSheet.hpp"
 #include "platform/Settings.hpp"
 #include "shell/ShareScript.hpp"
+#include "tests/testkit/ImageFiles.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
-#include <SDL_image.h>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct Picture {
 
 Picture load(const std::filesystem::path& file) {
     Picture picture;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* loaded = testkit::loadImage(file);
     if (!loaded) {
         return picture;
     }

@@ -3,10 +3,10 @@
 #include "engine/Resources.hpp"
 #include "engine/assets/AssetLoader.hpp"
 #include "engine/assets/PngHeader.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <fstream>
@@ -107,14 +107,14 @@ protected:
                 return "unreadable";
             }
             const auto header = engine::assets::readPngSize(*stream);
-            SDL_Surface* picture = IMG_Load_RW(stream.get(), 0);
+            const auto decoded = engine::render::decodePicture(*stream, log);
+            const SDL_Surface* picture = decoded.surface.get();
             if (!header || !picture) {
-                return picture ? (SDL_FreeSurface(picture), "no PNG header") : "does not decode";
+                return picture ? "no PNG header" : "does not decode";
             }
             const bool same = picture->w == header->width && picture->h == header->height;
             const bool fits = header->width <= engine::limits::kSpriteSidePixels &&
                               header->height <= engine::limits::kSpriteSidePixels;
-            SDL_FreeSurface(picture);
             return !same ? "header and pixels differ in size" : fits ? "" : "too large a side";
         }
         if (kind == ".wav") {

@@ -1,8 +1,8 @@
 #include "tests/engine/render/RenderTestSupport.hpp"
+#include "tests/testkit/ImageFiles.hpp"
 #include "tests/testkit/ScopedEnv.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
-#include <SDL_image.h>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -21,7 +21,7 @@ struct LoadedPng {
 };
 
 std::optional<LoadedPng> loadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* loaded = testkit::loadImage(file);
     if (!loaded) {
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #include "engine/render/PictureToPng.hpp"
 
+#include "tests/testkit/ImageFiles.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
-#include <SDL_image.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -18,7 +18,7 @@ bool encode(const std::filesystem::path& source, const std::filesystem::path& fi
             std::string& error) {
     engine::Log log;
     log.setEcho(false);
-    return engine::render::encodeAsPng(engine::assets::AssetLoader(log), source, file, error);
+    return engine::render::encodeAsPng(engine::assets::AssetLoader(log), log, source, file, error);
 }
 
 TEST(PictureToPng, JpegComesOutAsPngOfTheSameSizeAndColour) {
@@ -27,14 +27,14 @@ TEST(PictureToPng, JpegComesOutAsPngOfTheSameSizeAndColour) {
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 140, 220, 255));
     const auto jpeg = folder.path() / "picture.jpg";
-    ASSERT_EQ(IMG_SaveJPG(surface, jpeg.c_str(), 95), 0) << IMG_GetError();
+    ASSERT_EQ(testkit::saveJpg(surface, jpeg, 95), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
 
     const auto png = folder.path() / "shared img.png";
     std::string error;
     ASSERT_TRUE(encode(jpeg, png, error)) << error;
     EXPECT_EQ(readAll(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
-    SDL_Surface* back = IMG_Load(png.c_str());
+    SDL_Surface* back = testkit::loadImage(png);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->w, 40);
     EXPECT_EQ(back->h, 24);
@@ -54,12 +54,12 @@ TEST(PictureToPng, TransparencyIsLaidOverWhite) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     const auto source = folder.path() / "clear.png";
-    ASSERT_EQ(IMG_SavePNG(surface, source.c_str()), 0);
+    ASSERT_EQ(testkit::savePng(surface, source), 0);
     SDL_FreeSurface(surface);
     std::string error;
     const auto out = folder.path() / "out.png";
     ASSERT_TRUE(encode(source, out, error)) << error;
-    SDL_Surface* loaded = IMG_Load(out.c_str());
+    SDL_Surface* loaded = testkit::loadImage(out);
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* back = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

@@ -2,9 +2,9 @@
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpritePrefetch.hpp"
 #include "tests/engine/render/RenderTestSupport.hpp"
+#include "tests/testkit/ImageFiles.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
-#include <SDL_image.h>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -37,7 +37,7 @@ void writeSprite(const std::filesystem::path& file, int width, int height,
                      (static_cast<std::uint32_t>(c.g) << 8) | static_cast<std::uint32_t>(c.b);
         }
     }
-    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    ASSERT_EQ(testkit::savePng(surface, file), 0);
     SDL_FreeSurface(surface);
 }
 

@@ -10,6 +10,7 @@
 #include "ballgame/scene/BallWidgets.hpp"
 #include "ballgame/scene/CategoryLayout.hpp"
 #include "ballgame/scene/MenuParts.hpp"
+#include "ballgame/scene/SheetLayout.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/ui/Button.hpp"
@@ -101,6 +102,11 @@ GameObject& unlockPopup(MenuContext& c, const CategoryCard& card, GameObject& bu
                               });
     shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
     menuparts::closeButton(c, sheet, *root, "cancel", -200, 380);
+    const std::string& p = root->name();
+    sheetlayout::followTextScale(*root, {p + "Hoja",
+                                         {p + "Titulo", p + "Icono", p + "Precio", p + "Monedas"},
+                                         p + "Comprar",
+                                         p + "Cerrar"});
     return *root;
 }
 
@@ -141,6 +147,13 @@ GameObject& playPopup(MenuContext& c, const CategoryCard& card, const std::strin
                                    card.first->nombreEscena);
     shape(play).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
     menuparts::closeButton(c, sheet, *root, "close", -200, 380);
+    const std::string& p = root->name();
+    sheetlayout::followTextScale(
+        *root, {p + "Hoja",
+                {p + "Titulo", p + "Icono", p + "Niveles", p + "NivelesBarra", p + "Estrellas",
+                 p + "EstrellasBarra", p + "RecordNombre", p + "Record"},
+                p + "Boton",
+                p + "Cerrar"});
     return *root;
 }
 

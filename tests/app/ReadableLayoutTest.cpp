@@ -195,6 +195,16 @@ wait 1.5
 tap BotonJugar
 wait 1.5
 shot categories
+tap Categoria0
+wait 1.5
+shot category-play
+tap PopupJugar0Cerrar
+wait 1
+tap Categoria1
+wait 1.5
+shot category-unlock
+tap PopupDesbloqueo1Cerrar
+wait 1
 wheel -6000
 wait 1
 shot categories-end

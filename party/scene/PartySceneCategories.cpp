@@ -10,6 +10,7 @@
 #include "party/ControlaJuego.hpp"
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ModificaBotonCategoria.hpp"
+#include "party/PackNotice.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -25,7 +26,6 @@ namespace w = widgets;
 
 constexpr float kHeaderHeight = 250;
 constexpr float kPackNoticeHeight = 170;
-constexpr std::size_t kPackNoticeLines = 2;
 
 void buildHeader(Context& c, GameObject& screen) {
     GameObject& header = engine::ui::createUiObject(c.engine, "CategoriesHeader", screen);
@@ -43,7 +43,7 @@ void buildHeader(Context& c, GameObject& screen) {
     shape(title.gameObject()).stretch({200, 40, 200, 40});
 }
 
-// Which of the player's packs did not load and why, above the cards.
+// Which of the player's packs did not load and why, above the cards; a tap shows the next ones.
 float buildPackNotice(Context& c, GameObject& screen) {
     if (c.refusedPacks.empty()) {
         return 0;
@@ -55,18 +55,24 @@ float buildPackNotice(Context& c, GameObject& screen) {
     engine::ui::Text& title =
         w::localisedText(c.engine, "PackProblemsTitle", notice, c.text("packsRefused"),
                          {34, style::kInk, true, engine::ui::TextAlignment::MiddleLeft});
-    shape(title.gameObject()).at({0, 1}, {30, -8}, {900, 50}).pivot({0, 1});
-    std::string list;
-    for (std::size_t i = 0; i < c.refusedPacks.size() && i < kPackNoticeLines; ++i) {
-        list += (i > 0 ? "\n" : "") + c.refusedPacks[i];
-    }
-    if (c.refusedPacks.size() > kPackNoticeLines) {
-        list += " (+" + std::to_string(c.refusedPacks.size() - kPackNoticeLines) + ")";
-    }
+    shape(title.gameObject()).at({0, 1}, {30, -8}, {760, 50}).pivot({0, 1});
+    engine::ui::Text& page =
+        w::text(c.engine, "PackProblemPage", notice, "",
+                {30, style::kInk, true, engine::ui::TextAlignment::MiddleRight});
+    shape(page.gameObject()).at({1, 1}, {-30, -8}, {160, 50}).pivot({1, 1});
     engine::ui::Text& lines =
-        w::text(c.engine, "PackProblemList", notice, list,
+        w::text(c.engine, "PackProblemList", notice, "",
                 {26, style::kInk, false, engine::ui::TextAlignment::MiddleLeft});
     shape(lines.gameObject()).stretch({30, 58, 30, 8});
+    auto& pages = notice.addComponent<PackNotice>();
+    pages.entries = c.refusedPacks;
+    pages.lista = lines.gameObject();
+    pages.pagina = page.gameObject();
+    pages.show();
+    if (pages.pages() > 1) {
+        w::makeButton(c.engine, notice, c.click);
+        w::onClick(notice, pages, &PackNotice::Siguiente);
+    }
     return kPackNoticeHeight;
 }
 

@@ -108,6 +108,44 @@ TEST(PackCategory, APackAndAShippedListStandSideBySideAndReloadFromTheirOwnTexts
     EXPECT_FALSE(t.logHas("skipped"));
 }
 
+// However many packs fail, each is named on the category screen with its reason: the notice
+// shows a few and a tap on it the next ones, round to the first again.
+TEST(PackCategory, EveryRefusedPackIsNamedOnTheNoticeATapAtATime) {
+    testkit::TestEngine t;
+    const std::vector<std::string> refused = {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+    for (const std::string& name : refused) {
+        writePack(t, name, "fine?\nQ|x\n");
+    }
+    writePack(t, "good.txt", "fallen asleep at work?\n");
+    t->prefs().setInt("IDIOMA", 1);
+    t->prefs().setInt("POLITIC NEW", 1);
+    startParty(t);
+    t.advance(8);
+    t->find("PlayButton")->getComponent<engine::ui::Button>()->click();
+    t.advance(1);
+    engine::GameObject* notice = t->find("PackProblems");
+    ASSERT_NE(notice, nullptr);
+    auto* button = notice->getComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    auto shown = [&](const char* name) {
+        engine::GameObject* o = t->find(name);
+        return o ? o->getComponent<engine::ui::Text>()->text : std::string("(none)");
+    };
+    std::vector<std::string> named;
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_EQ(shown("PackProblemPage"), std::to_string(tap + 1) + "/3 \u203A");
+        const std::string list = shown("PackProblemList");
+        for (const std::string& name : refused) {
+            if (list.find(name + ": line 2: a translated question needs 9") != std::string::npos) {
+                named.push_back(name);
+            }
+        }
+        button->click();
+    }
+    EXPECT_EQ(named, refused);
+    EXPECT_NE(shown("PackProblemList").find("a.txt: line 2"), std::string::npos);
+}
+
 TEST(PackCategory, PackColoursCarryWhiteText) {
     for (engine::Color colour : party::PackCategories::colours()) {
         EXPECT_GE(engine::contrast::ratio(engine::Color::white(), colour),

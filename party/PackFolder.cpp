@@ -12,24 +12,38 @@ PackFolder::Entry PackFolder::readFile(const std::filesystem::path& file) {
     Entry entry;
     entry.file = file.filename().string();
     std::error_code ec;
+    // A folder, a pipe or a device is never opened: a pipe would wait for a writer for ever.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        entry.problem = {0, ec && ec != std::errc::no_such_file_or_directory
+                                ? "the file cannot be read"
+                                : "not a file"};
+        return entry;
+    }
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) {
         entry.problem = {0, "the file cannot be read"};
         return entry;
     }
+    const std::string tooLarge =
+        "the file is larger than " + std::to_string(QuestionPack::kMaxBytes) + " bytes";
     if (size > QuestionPack::kMaxBytes) {
-        entry.problem = {0, "the file is larger than " + std::to_string(QuestionPack::kMaxBytes) +
-                                " bytes"};
+        entry.problem = {0, tooLarge};
         return entry;
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    // A file that grew since it was measured is still read no further than the limit.
+    std::string text(QuestionPack::kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || !in.is_open()) {
         entry.problem = {0, "the file cannot be read"};
         return entry;
     }
-    PackResult result = QuestionPack::parse(text.str(), file.stem().string());
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > QuestionPack::kMaxBytes) {
+        entry.problem = {0, tooLarge};
+        return entry;
+    }
+    PackResult result = QuestionPack::parse(text, file.stem().string());
     entry.pack = std::move(result.pack);
     entry.problem = std::move(result.problem);
     return entry;
@@ -39,11 +53,14 @@ std::vector<PackFolder::Entry> PackFolder::read(const std::filesystem::path& fol
                                                 engine::Log& log) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
-        std::error_code typeError;
-        if (item.path().extension() == ".txt" && item.is_regular_file(typeError)) {
-            files.push_back(item.path());
+    std::filesystem::directory_iterator item(folder, ec);
+    for (; !ec && item != std::filesystem::directory_iterator(); item.increment(ec)) {
+        if (item->path().extension() == ".txt") {
+            files.push_back(item->path());
         }
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        log.warning("packs: " + folder.string() + " cannot be read (" + ec.message() + ")");
     }
     std::sort(files.begin(), files.end());
     if (files.size() > kMaxPacks) {

@@ -4,8 +4,10 @@
 #include "party/QuestionText.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,6 +117,30 @@ TEST(PackFolder, ReadsEveryTextFileAndSaysWhichFailedAndWhy) {
     EXPECT_TRUE(log.contains("pack d_big.txt not loaded: the file is larger than 1048576 bytes"));
     // No folder, no packs, no complaint.
     EXPECT_TRUE(party::PackFolder::read(folder.path() / "missing", log).empty());
+}
+
+// What is named ".txt" but is no file (a folder, a pipe, a link to a device) is named as not
+// loaded rather than passed over, and never opened: a pipe would wait for a writer for ever.
+TEST(PackFolder, NamesWhatIsNoFileWithoutOpeningIt) {
+    testkit::TempFolder folder;
+    write(folder.path() / "real.txt", "fallen asleep at work?\n");
+    std::filesystem::create_directory(folder.path() / "folder.txt");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder.path() / "device.txt");
+    std::filesystem::create_symlink("real.txt", folder.path() / "link.txt");
+    engine::Log log;
+    log.setEcho(false);
+    log.setCapture(true);
+    const auto entries = party::PackFolder::read(folder.path(), log);
+    ASSERT_EQ(entries.size(), 5u);
+    for (const auto& entry : entries) {
+        const bool file = entry.file == "real.txt" || entry.file == "link.txt";
+        EXPECT_EQ(entry.pack.has_value(), file) << entry.file;
+        if (!file) {
+            EXPECT_EQ(entry.problem.describe(), "not a file") << entry.file;
+            EXPECT_TRUE(log.contains("pack " + entry.file + " not loaded: not a file"));
+        }
+    }
 }
 
 } // namespace

@@ -30,19 +30,54 @@ namespace w = widgets;
 constexpr float kTopBar = 24;
 constexpr float kPowerRow = 1790; // canvas y of the power-up buttons' centres
 
-// A chip of the top bar: an optional icon and a value; returns the value's object.
-GameObject& chip(LevelContext& c, GameObject& bar, const std::string& name, float x, float width,
-                 const std::string& icon, const std::string& value) {
+constexpr float kChipHeight = 104;
+constexpr float kRowPitch = kChipHeight + 8;
+
+float textScaleOf(engine::Engine& e) {
+    const auto* ui = e.services().get<engine::ui::UiSystem>();
+    return ui ? ui->readability().textScale : 1;
+}
+
+// Where a chip of the top bar stands: its left, its row and its width.
+struct ChipPlace {
+    float x;
+    int row;
+    float width;
+};
+
+// Plain text: one row right of the back button. Larger text: two rows of two chips alike in
+// width, so that every value keeps its full size whatever its digits.
+ChipPlace chipPlace(int i, float textScale, const ChipPlace& plain) {
+    if (textScale <= 1) {
+        return plain;
+    }
+    constexpr float kLeft = 146;
+    constexpr float kGap = 10;
+    constexpr float kWidth = (1080 - 16 - kLeft - kGap) / 2;
+    return {kLeft + static_cast<float>(i % 2) * (kWidth + kGap), i / 2, kWidth};
+}
+
+// A chip of the top bar: an optional icon and a value; returns the value's object. A wide chip
+// keeps its value beside its icon.
+GameObject& chip(LevelContext& c, GameObject& bar, const std::string& name, const ChipPlace& at,
+                 bool wide, const std::string& icon, const std::string& value) {
     GameObject& box = w::panel(c.e, name, bar, style::kChip, 44);
-    shape(box).anchor({0, 1}).pivot({0, 1}).size(width, 104).position(x, -kTopBar);
+    shape(box)
+        .anchor({0, 1})
+        .pivot({0, 1})
+        .size(at.width, kChipHeight)
+        .position(at.x, -kTopBar - static_cast<float>(at.row) * kRowPitch);
     float left = 20;
     if (!icon.empty()) {
         GameObject& pic = w::picture(c.e, name + "Icon", box, icon);
         shape(pic).anchor({0, 0.5f}).pivot({0, 0.5f}).size(64, 64).position(18, 0);
-        left = 88;
+        left = wide ? 100 : 88;
     }
     engine::ui::Text& text = w::label(c.e, name + "Value", box, value, 46, style::kWhite, true);
     text.wrap = false;
+    if (wide && !icon.empty()) {
+        text.alignment = engine::ui::TextAlignment::MiddleLeft;
+    }
     engine::ui::stretch(text.gameObject(), {left, 8, 14, 8});
     return text.gameObject();
 }
@@ -68,19 +103,25 @@ void buildTopBar(LevelContext& c) {
         .anchor({0.5f, 0.5f})
         .pivot({0.5f, 0.5f})
         .position(0, 0);
-    c.config->objetoNumeroNivelJuego = chip(c, bar, "ChipNivel", 146, 226, "", "");
-    c.score->tiempoEnJuego = chip(c, bar, "ChipReloj", 388, 282, "ballgame/clock", "00 : 00");
-    c.score->countDownText = chip(c, bar, "ChipBolas", 686, 176, "ballgame/target",
-                                  std::to_string(c.level.numeroBubbles));
+    const float k = textScaleOf(c.e);
+    const bool wide = k > 1;
+    auto place = [k](int i, ChipPlace plain) { return chipPlace(i, k, plain); };
+    c.config->objetoNumeroNivelJuego =
+        chip(c, bar, "ChipNivel", place(0, {146, 0, 226}), wide, "", "");
+    c.score->tiempoEnJuego =
+        chip(c, bar, "ChipReloj", place(1, {388, 0, 282}), wide, "ballgame/clock", "00 : 00");
+    c.score->countDownText = chip(c, bar, "ChipBolas", place(2, {686, 0, 176}), wide,
+                                  "ballgame/target", std::to_string(c.level.numeroBubbles));
     c.config->numeroBubblesMarcador = c.score->countDownText;
-    c.score->pointText = chip(c, bar, "ChipMonedas", 878, 180, "ballgame/coin", "0");
+    c.score->pointText =
+        chip(c, bar, "ChipMonedas", place(3, {878, 0, 180}), wide, "ballgame/coin", "0");
 }
 
 // The question stands in the world, over the drop opening, so that the wings fly onto it and
 // the balls come out from behind it.
 void buildQuestion(LevelContext& c) {
-    const engine::Vec3 centre = worldAt(540, 281, -2);
-    const float k = style::kCanvasPerWorld;
+    const engine::Vec3 centre = c.view.worldAt(540, 281 + c.view.barGrowth(), -2);
+    const float k = c.view.canvasPerWorld();
     GameObject& frame = c.e.createObject("MarcoPregunta");
     frame.transform().localPosition = centre;
     auto& sheet = frame.addComponent<engine::world::SpriteRenderer>();
@@ -126,8 +167,7 @@ void buildPowerButton(LevelContext& c, GameObject& bar, const PowerButton& p,
     GameObject& frame = w::button(c.e, p.name, bar, "", "", style::kGlassStrong, style::kWhite,
                                   [powers, press] { (powers->*press)(); });
     // Larger text: the name under the icon gets a line of its size; the level never changes it.
-    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
-    const float k = ui ? ui->readability().textScale : 1;
+    const float k = textScaleOf(c.e);
     const float frameHeight = k > 1 ? 150 + 8 + 1.3f * 32 * k : 210;
     shape(frame)
         .anchor({0, 0})
@@ -189,19 +229,19 @@ void buildPowerBar(LevelContext& c) {
         {"AnclaReloj", 240}, {"AnclaIman", 540}, {"AnclaAlas", 840}};
     for (const auto& [name, x] : anchors) {
         GameObject& anchor = c.e.createObject(name);
-        anchor.transform().localPosition = worldAt(x, kPowerRow);
+        anchor.transform().localPosition = c.view.worldAt(x, kPowerRow);
         (x < 300 ? fx.cuadroTiempo : x < 600 ? fx.cuadroIman : fx.cuadroAlas) = anchor;
     }
 }
 
 void buildHourglass(LevelContext& c) {
-    const float top = 960 - (style::kLimitLine + 0.3f) * style::kCanvasPerWorld;
-    const float bottom = 960 - style::kFloor * style::kCanvasPerWorld;
+    const float top = c.view.canvasY(style::kLimitLine + 0.3f);
+    const float bottom = c.view.canvasY(style::kFloor);
     GameObject& ice = w::panel(c.e, "EfectoReloj", *c.canvas, style::kIce, 60);
     shape(ice)
         .anchor({0.5f, 1})
         .pivot({0.5f, 1})
-        .size(2 * style::kContainerHalfWidth * style::kCanvasPerWorld, bottom - top)
+        .size(2 * style::kContainerHalfWidth * c.view.canvasPerWorld(), bottom - top)
         .position(0, -top);
     ice.setActive(false);
     c.effects->efectoTiempoModelo = ice;
@@ -212,6 +252,10 @@ void buildHourglass(LevelContext& c) {
 }
 
 } // namespace
+
+float topBarGrowth(float textScale) {
+    return textScale > 1 ? kRowPitch : 0;
+}
 
 void buildHud(LevelContext& c) {
     buildHourglass(c);

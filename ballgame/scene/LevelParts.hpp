@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ballgame/LevelTable.hpp"
+#include "ballgame/scene/LevelView.hpp"
 #include "ballgame/scene/SceneTexts.hpp"
 #include "engine/Engine.hpp"
 
@@ -22,6 +23,7 @@ struct LevelContext {
     const LevelEntry& level;
     std::vector<LevelIcon> icons;
     SceneTexts texts;
+    LevelView view = LevelView();
     engine::GameObject* canvas = nullptr;
     engine::GameObject* music = nullptr;
     ConfiEscena* config = nullptr;
@@ -41,8 +43,8 @@ void buildWorld(LevelContext& c);
 void buildHud(LevelContext& c);
 // The start, win and game-over popups and what opens them.
 void buildPopups(LevelContext& c);
-// A world point of a canvas point, for world objects placed under canvas elements.
-engine::Vec3 worldAt(float canvasX, float canvasY, float z = 0);
+// How much taller the top bar stands at that text scale than with plain text.
+float topBarGrowth(float textScale);
 
 } // namespace levelparts
 } // namespace ballgame

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "shell/AtrasAndroid.hpp"
 
 #include <memory>
@@ -119,6 +120,8 @@ void buildControllers(LevelContext& c) {
 void buildLevelScene(engine::Engine& e, const LevelTable& table, const LevelEntry& level) {
     engine::tween::install(e);
     LevelContext c{e, level, table.iconsOf(level), SceneTexts::load(e)};
+    const auto* ui = e.services().get<engine::ui::UiSystem>();
+    c.view = LevelView(levelparts::topBarGrowth(ui ? ui->readability().textScale : 1));
     c.canvas = &engine::ui::createCanvas(e, "Canvas");
     buildConfig(c);
     buildContent(c);

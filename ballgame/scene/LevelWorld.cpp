@@ -79,10 +79,10 @@ GameObject& flash(engine::Engine& e, GameObject& templates, const std::string& n
 }
 
 void buildStage(LevelContext& c) {
-    GameObject& camera = placed(c.e, "Main Camera", {0, 0, -10});
+    GameObject& camera = placed(c.e, "Main Camera", {0, c.view.cameraY(), -10});
     camera.setTag("MainCamera");
     auto& cam = camera.addComponent<engine::world::Camera>();
-    cam.orthographicSize = style::kCameraSize;
+    cam.orthographicSize = c.view.orthographicSize();
     cam.backgroundColor = style::kSky;
 
     const float w = style::kContainerHalfWidth;
@@ -100,7 +100,9 @@ void buildStage(LevelContext& c) {
     GameObject& line = placed(c.e, "LineaLimite", {0, style::kLimitLine, 4});
     sprite(line, style::kRed.withAlpha(0.75f), {2 * w, 0.05f}, 0.02f, -8);
     c.config->objetoFondo = placed(c.e, "Fondo", {0, 0, 9});
-    sprite(*c.config->objetoFondo, style::kSky, {7, 11}, 0, -20);
+    // Wide enough for a world drawn smaller.
+    const float cover = c.view.orthographicSize() / style::kCameraSize;
+    sprite(*c.config->objetoFondo, style::kSky, {7 * cover, 11 * cover}, 0, -20);
     // Large soft discs behind everything, as on the party game's screens.
     const std::array<std::tuple<float, float, float>, 3> discs = {
         {{-2.9f, 3.6f, 3.4f}, {3.1f, -1.2f, 3.8f}, {-2.4f, -4.6f, 2.6f}}};
@@ -225,10 +227,6 @@ void buildRemover(LevelContext& c, GameObject& templates) {
 }
 
 } // namespace
-
-engine::Vec3 worldAt(float canvasX, float canvasY, float z) {
-    return {(canvasX - 540) / style::kCanvasPerWorld, (960 - canvasY) / style::kCanvasPerWorld, z};
-}
 
 void buildWorld(LevelContext& c) {
     buildStage(c);

@@ -227,7 +227,6 @@ quit
 // its boxes, rows and lists make room for its texts at full size.
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
-    "ballgame level-hud",
 };
 // clang-format on
 

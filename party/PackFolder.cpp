@@ -69,8 +69,29 @@ std::vector<PackFolder::Entry> PackFolder::read(const std::filesystem::path& fol
         files.resize(kMaxPacks);
     }
     std::vector<Entry> entries;
+    std::size_t bytes = 0;
+    std::size_t questions = 0;
+    const std::string full = "the packs before it fill the room all packs have together (" +
+                             std::to_string(kMaxTotalBytes) + " bytes, " +
+                             std::to_string(kMaxTotalQuestions) + " questions)";
     for (const auto& file : files) {
-        Entry entry = readFile(file);
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+        Entry entry;
+        if (!sizeError && size <= QuestionPack::kMaxBytes && bytes + size > kMaxTotalBytes) {
+            entry.file = file.filename().string();
+            entry.problem = {0, full};
+        } else {
+            entry = readFile(file);
+        }
+        if (entry.pack && questions + entry.pack->questions.size() > kMaxTotalQuestions) {
+            entry.pack.reset();
+            entry.problem = {0, full};
+        }
+        if (entry.pack) {
+            bytes += size;
+            questions += entry.pack->questions.size();
+        }
         if (entry.pack) {
             log.info("pack " + entry.file + " loaded: \"" + entry.pack->title + "\", " +
                      std::to_string(entry.pack->questions.size()) + " questions" +

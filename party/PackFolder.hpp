@@ -19,6 +19,10 @@ namespace party {
 class PackFolder {
 public:
     static constexpr std::size_t kMaxPacks = 50;
+    // What all packs together may hold: every question is kept in memory in seven languages, in
+    // more than one copy, and read before the first frame of the party scene.
+    static constexpr std::size_t kMaxTotalBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kMaxTotalQuestions = 10000;
     static constexpr const char* kFolderName = "packs";
 
     struct Entry {
@@ -27,7 +31,8 @@ public:
         QuestionPack::Problem problem;
     };
 
-    // A missing folder is no pack; each pack loaded or refused gets one log line.
+    // A missing folder is no pack; each pack loaded or refused gets one log line. Packs are taken
+    // in name order until the totals are reached; the ones after are refused unread.
     static std::vector<Entry> read(const std::filesystem::path& folder, engine::Log& log);
     // One file, refused unread when larger than `QuestionPack::kMaxBytes`.
     static Entry readFile(const std::filesystem::path& file);

@@ -143,4 +143,41 @@ TEST(PackFolder, NamesWhatIsNoFileWithoutOpeningIt) {
     }
 }
 
+// All packs together are held to a size: past it, the next packs in name order are refused (the
+// ones too large for what is left unread), each named with the reason.
+TEST(PackFolder, StopsAtWhatAllPacksMayHoldTogether) {
+    using party::PackFolder;
+    auto questions = [](std::size_t count, std::size_t length) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += std::string(length, 'q') + std::to_string(i) + "?\n";
+        }
+        return text;
+    };
+    struct Case {
+        std::size_t files, count, length, loaded;
+    };
+    // 1,900 questions of about 480 bytes fill near 0.9 MiB: two such files fit, a third does not.
+    // 2,000 short ones: five files make the 10,000 questions, a sixth is one too many.
+    for (const Case c : {Case{3, 1900, 475, 2}, Case{6, 2000, 20, 5}}) {
+        testkit::TempFolder folder;
+        const std::string text = questions(c.count, c.length);
+        ASSERT_LE(text.size(), QuestionPack::kMaxBytes);
+        for (std::size_t i = 0; i < c.files; ++i) {
+            write(folder.path() / ("p" + std::to_string(i) + ".txt"), text);
+        }
+        engine::Log log;
+        log.setEcho(false);
+        log.setCapture(true);
+        const auto entries = PackFolder::read(folder.path(), log);
+        ASSERT_EQ(entries.size(), c.files);
+        for (std::size_t i = 0; i < c.files; ++i) {
+            EXPECT_EQ(entries[i].pack.has_value(), i < c.loaded) << c.files << " " << i;
+        }
+        EXPECT_TRUE(log.contains("pack p" + std::to_string(c.loaded) +
+                                 ".txt not loaded: the packs before it fill the room all packs "
+                                 "have together (2097152 bytes, 10000 questions)"));
+    }
+}
+
 } // namespace

@@ -172,7 +172,10 @@ Vec2 TextReflow::need(GameObject& object, const Placement& base) {
     hangs_.erase(&object);
     Vec2 own;
     if (const auto* text = object.getComponent<Text>(); text && text->enabled()) {
-        own = textNeed(*text, base.localSize);
+        // No wider than the screen: a word that would pass its sides is set smaller instead.
+        const float screen =
+            ratio(kCanvasWidth, base.scale.x) - 2 * ratio(kScreenMargin, base.scale.x);
+        own = textNeed(*text, base.localSize, screen);
     }
     std::vector<Flowing> flowing;
     std::vector<Item> items;
@@ -464,7 +467,7 @@ void TextReflow::place(GameObject& object, Vec2 growth) {
     }
 }
 
-Vec2 TextReflow::textNeed(const Text& text, Vec2 box) {
+Vec2 TextReflow::textNeed(const Text& text, Vec2 box, float widest) {
     render::DrawCommand command;
     if (!text.describe(1, command)) {
         return {};
@@ -473,7 +476,15 @@ Vec2 TextReflow::textNeed(const Text& text, Vec2 box) {
     const float plain = draw.bestFit ? measured(draw, box).fontSize : draw.fontSize;
     draw.fontSize = plain * scale_;
     draw.bestFit = false;
-    const float unbroken = holdWrapped_ && draw.wrap ? 0 : unbrokenWidth(draw, box.x);
+    float unbroken = holdWrapped_ && draw.wrap ? 0 : unbrokenWidth(draw, box.x);
+    const float most = std::max(box.x, widest);
+    if (unbroken * kWider + 2 > most) {
+        // Its widest word fills the screen's width at the size it can have there (measured a
+        // little smaller, so that hinting does not break the word for the height).
+        const float fits = (most - 2) / kWider;
+        draw.fontSize *= fits / unbroken * kNarrower;
+        unbroken = fits;
+    }
     const float wider = std::max(0.0f, unbroken * kWider + 2 - box.x);
     const float setIn = std::max(unbroken, (box.x + wider) * kNarrower - 2);
     const TextExtent full = measured(draw, {setIn, kUnbounded});

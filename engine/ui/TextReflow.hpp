@@ -26,6 +26,10 @@ class Text;
 // it was at text scale 1.
 class TextReflow {
 public:
+    // Canvas units a text widened for larger text keeps from each side of the screen; a word
+    // that would need more is set smaller, as large as the screen's width then allows.
+    static constexpr float kScreenMargin = 24;
+
     // `scrollContents`: the content objects of the enabled scroll views.
     void apply(Engine& engine, const std::vector<Ref<GameObject>>& roots, float textScale,
                const std::unordered_set<const GameObject*>& scrollContents);
@@ -46,7 +50,7 @@ private:
     Vec2 need(GameObject& object, const Placement& base);
     void place(GameObject& object, Vec2 growth);
     static void spreadRows(std::vector<Flowing>& flowing, float parentWidth);
-    Vec2 textNeed(const Text& text, Vec2 box);
+    Vec2 textNeed(const Text& text, Vec2 box, float widest);
     float unbrokenWidth(const render::TextDraw& text, float boxWidth);
     float spreadOf(const GameObject& object) const;
     Hang hangOf(const GameObject& object) const;

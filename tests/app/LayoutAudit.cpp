@@ -7,6 +7,7 @@
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/ShortChineseWord.hpp"
+#include "engine/ui/TextReflow.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "tests/app/PictureAudit.hpp"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace apptest {
@@ -123,6 +125,131 @@ RectF clipped(const RectF& r, const std::optional<RectF>& clip) {
     return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
 }
 
+// How far a scroll view lets its content travel, and the part of the screen it shows it in.
+struct Scroller {
+    const engine::ui::ScrollRect* scroll;
+    RectF content;  // where the content lies now
+    RectF viewport; // the view the content is kept within
+    RectF shown;    // the part of the viewport the screen and the masks above let through
+};
+
+// Whether some position of the scroller's content brings `rect`, part of it, into the part of
+// the screen its view shows: `whole` all of it, otherwise some of it. Along an axis it moves on,
+// content longer than the view travels until its far edge meets the view's; shorter content sits
+// at the view's start.
+bool scrollsIntoView(const RectF& rect, const Scroller& s, bool whole) {
+    const auto reach = [whole](float at, float length, float content, float contentLength,
+                               float view, float viewLength, float shown, float shownLength,
+                               bool moves) {
+        const float offset = at - content;
+        const float last = (moves ? view : content) + offset;
+        const float first = (moves && contentLength > viewLength ? view + viewLength - contentLength
+                                                                 : last - offset) +
+                            offset;
+        if (whole) {
+            return first <= shown + shownLength - length + 1 && last >= shown - 1;
+        }
+        return first < shown + shownLength - kTolerance && last + length > shown + kTolerance;
+    };
+    const RectF& c = s.content;
+    const RectF& v = s.viewport;
+    return s.shown.w > 0 && s.shown.h > 0 &&
+           reach(rect.x, rect.w, c.x, c.w, v.x, v.w, s.shown.x, s.shown.w, s.scroll->horizontal) &&
+           reach(rect.y, rect.h, c.y, c.h, v.y, v.h, s.shown.y, s.shown.h, s.scroll->vertical);
+}
+
+// A text or a tap target, as the canvas lays it out.
+struct Shown {
+    const GameObject* object;
+    RectF rect;
+    RectF visible; // what the screen and the masks above let through
+    std::string text;
+};
+
+// Where a player can bring what the canvas lays out: the scroll views that can move it, and the
+// screens slid off whole (as large as the canvas) until they are called.
+class Reach {
+public:
+    Reach(engine::Engine& engine, engine::ui::UiSystem& ui) {
+        engine::ui::CanvasWalker(engine).walk(
+            [&](const engine::ui::UiNode& node) { visit(ui, node); });
+    }
+
+    // Texts and tap targets laid out wholly outside what the screen and their masks show.
+    const std::vector<Shown>& away() const { return away_; }
+
+    // Whether the player can see `rect` of `object` (all of it with `whole`) where it is or by
+    // scrolling; whatever lies in a screen slid away counts as seen.
+    bool canSee(const GameObject& object, const RectF& rect, const RectF& visible,
+                bool whole) const {
+        if (whole ? covers(visible, rect) : intersects(rect, visible)) {
+            return true;
+        }
+        for (const GameObject* o = &object; o; o = o->parent()) {
+            if (slidAway_.contains(o)) {
+                return true;
+            }
+        }
+        for (const GameObject* o = object.parent(); o; o = o->parent()) {
+            if (const auto s = scrollers_.find(o); s != scrollers_.end()) {
+                return scrollsIntoView(rect, s->second, whole);
+            }
+        }
+        return false;
+    }
+
+private:
+    void visit(engine::ui::UiSystem& ui, const engine::ui::UiNode& node) {
+        const RectF rect = node.placement.canvasRect();
+        if (rect.w >= kCanvas.w - kTolerance && rect.h >= kCanvas.h - kTolerance &&
+            !intersects(rect, kCanvas)) {
+            slidAway_.insert(&node.object);
+        }
+        if (const engine::ui::ScrollRect* scroll = node.scroll) {
+            const GameObject* content = scroll->content.get();
+            const auto contentRect = content ? ui.screenRect(*content) : std::nullopt;
+            const auto viewport = ui.screenRect(scroll->viewportObject());
+            if (contentRect && viewport) {
+                scrollers_[content] = {scroll, *contentRect, *viewport,
+                                       clipped(clipped(*viewport, node.clip), kCanvas)};
+            }
+        }
+        engine::render::DrawCommand drawn;
+        if (!node.graphic || !node.drawsGraphic || !node.graphic->describe(node.alpha, drawn)) {
+            return; // nothing shows
+        }
+        const auto* text = std::get_if<TextDraw>(&drawn.what);
+        const auto* button = node.object.getComponent<engine::ui::Button>();
+        const bool tapped = button && button->enabled() && button->interactable;
+        const RectF visible = clipped(kCanvas, node.clip);
+        if ((text ? text->color.a < 0.05f : !tapped) || rect.w <= 0 || rect.h <= 0 ||
+            intersects(rect, visible)) {
+            return;
+        }
+        away_.push_back({&node.object, rect, visible, text ? text->text : std::string()});
+    }
+
+    std::unordered_map<const GameObject*, Scroller> scrollers_; // by their content objects
+    std::unordered_set<const GameObject*> slidAway_;
+    std::vector<Shown> away_;
+};
+
+// A line as wide as the screen lets a text be, whose widest word would pass its box's sides at
+// the size asked: it cannot be set larger.
+bool fillsTheScreen(engine::render::TextRenderer& renderer, const TextDraw& text, const RectF& box,
+                    const engine::render::TextLayout& laid, float asked, float outputScale) {
+    const float widest = kCanvas.w - 2 * engine::ui::TextReflow::kScreenMargin;
+    if (laid.lines.size() != 1 || box.w < widest - kTolerance) {
+        return false;
+    }
+    TextDraw full = text;
+    full.bestFit = false;
+    full.fontSize = asked / outputScale;
+    const engine::render::TextLayout atAsked =
+        renderer.layout(full, box.w * outputScale, 1e5f, outputScale);
+    return atAsked.brokeWords || static_cast<float>(atAsked.width) > box.w * outputScale;
+}
+
 // A text set smaller than asked by more than a pixel and a few percent, so that rounding to
 // whole pixels does not count.
 bool belowAsked(int pixelSize, float asked) {
@@ -198,8 +325,9 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
             return;
         }
         const float asked = static_cast<float>(atPlain->second) * textScale;
-        if (belowAsked(laid.pixelSize, asked)) {
-            const auto& text = std::get<TextDraw>(commands[i].what);
+        const auto& text = std::get<TextDraw>(commands[i].what);
+        if (belowAsked(laid.pixelSize, asked) &&
+            !fillsTheScreen(text_, text, commands[i].rect, laid, asked, outputScale)) {
             std::ostringstream out;
             out << "text \"" << text.text.substr(0, 40) << "\" (" << path(owners[i])
                 << ") is set at " << laid.pixelSize << " px, below the " << asked << " px asked (x"
@@ -250,6 +378,17 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
                 problem("tap area " + describe(area.rect) + " of " + path(drawn) +
                         " leaves part of what shows it (" + describe(*look) + ") dead");
             }
+        }
+    }
+    // Content laid out off the screen, out of the player's reach.
+    const Reach reach(engine_, *ui);
+    for (const Shown& away : reach.away()) {
+        if (!reach.canSee(*away.object, away.rect, away.visible, false)) {
+            problem((away.text.empty()
+                         ? "tap target " + path(away.object)
+                         : "text \"" + away.text.substr(0, 40) + "\" (" + path(away.object) + ")") +
+                    " lies off the screen at " + describe(away.rect) +
+                    ", where no scrolling brings it into view");
         }
     }
     targetsSeen_ += targets.size();
@@ -339,7 +478,11 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
                         : text->vAlign == engine::render::VAlign::Bottom
                             ? rect.y + rect.h - height
                             : rect.centre().y - height / 2;
-        texts.push_back({i, owners[i], {x, y, width, height}, text->text});
+        const RectF ink{x, y, width, height};
+        if (!reach.canSee(*owners[i], ink, kCanvas, true)) {
+            problem("text " + quoted + " is cut at the screen's edge: " + describe(ink));
+        }
+        texts.push_back({i, owners[i], ink, text->text});
     }
     textsSeen_ += texts.size();
     for (std::size_t a = 0; a < texts.size(); ++a) {

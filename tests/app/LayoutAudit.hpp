@@ -12,12 +12,15 @@ namespace apptest {
 
 // What the canvas shows now, checked from its laid-out rectangles and the commands it draws:
 // - every text's laid-out extent stays inside its box (no line cut, no word broken);
+// - no text or tap target lies off the screen, wholly or (a text) in part, where no scroll view
+//   a player can move brings it into view (a screen slid away whole until called is not shown);
 // - no two texts overlap, no text lies over a tap target it is not part of, no two tap targets
 //   overlap, and every tap target is at least kMinTapHeight tall;
 // - with `contrast`, every text reads at 7:1 on what is drawn behind it and every control stands
 //   out at 7:1 from what it is drawn on (its surface or the ring around it);
 // - with `fullScale`, every text is set at the canvas's text scale times the size it shows at
-//   x1 (a box too small for the larger text shrinks it back, which does not count as larger).
+//   x1 (a box too small for the larger text shrinks it back, which does not count as larger;
+//   a word as wide as the screen lets it be cannot be larger).
 // Tap targets are the canvas's buttons and the immediate-mode layer's, whose area must also take
 // in all of what the canvas draws for it.
 // Only what a player can see counts: what is wholly covered, scrolled out of view or see-through

@@ -4,9 +4,12 @@
 
 #include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gui.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSetup.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -149,6 +152,32 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
              gui().button(0.05f, 0.2f, 0.9f, 0.1f, &row);
          },
          "control Pale stands out at"},
+        {"a button laid out below the bottom of the screen",
+         [&] {
+             box("Below", {100, 2000, 600, 150}, Color::white()).addComponent<engine::ui::Button>();
+         },
+         "tap target Below lies off the screen at 100,2000 600x150"},
+        {"a text beside the screen",
+         [&] {
+             GameObject& b = box("Beside", {1100, 300, 600, 150}, Color::clear());
+             words(b, "BesideText", "Out of sight", Color::white());
+         },
+         "text \"Out of sight\" (BesideText) lies off the screen"},
+        {"a text in a list that cannot be scrolled, below the list's end",
+         [&] {
+             GameObject& view = box("Frozen", {100, 100, 880, 400}, Color::clear());
+             view.addComponent<engine::ui::Mask>();
+             GameObject& b = engine::ui::createUiObject(engine(), "Lost", view);
+             engine::ui::shape(b).at({0, 1}, {0, -600}, {880, 150}).pivot({0, 1});
+             words(b, "LostText", "Never seen", Color::white());
+         },
+         "(LostText) lies off the screen"},
+        {"a text cut by the bottom of the screen",
+         [&] {
+             GameObject& b = box("Low", {100, 1860, 880, 150}, Color::clear());
+             words(b, "LowText", "Half a line", Color::white());
+         },
+         "(LowText) is cut at the screen's edge"},
         {"a see-through control on the night",
          [&] {
              box("Glass", {100, 100, 600, 150}, Color::white().withAlpha(0.18f))
@@ -166,6 +195,40 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
         }
         t.step();
     }
+}
+
+// What a player can scroll to, what is not shown and a screen slid away until it is called are
+// not off the screen.
+TEST_F(LayoutAuditTest, WhatCanBeScrolledToOrIsNotShownIsNotOffTheScreen) {
+    GameObject& view = box("List", {100, 100, 880, 1700}, Color::clear());
+    GameObject& content = engine::ui::createUiObject(engine(), "Rows", view);
+    engine::ui::shape(content).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 3000);
+    view.addComponent<engine::ui::ScrollRect>().content = content;
+    GameObject& last = engine::ui::createUiObject(engine(), "LastRow", content);
+    engine::ui::shape(last).at({0, 1}, {100, -2800}, {600, 150}).pivot({0, 1});
+    last.addComponent<engine::ui::Image>(Color::white());
+    last.addComponent<engine::ui::Button>();
+    words(last, "LastRowText", "The last row", Color::black());
+
+    GameObject& faded = box("Faded", {100, 2000, 600, 150}, Color::white());
+    faded.addComponent<engine::ui::Button>();
+    faded.addComponent<engine::ui::CanvasGroup>().alpha = 0;
+    box("Off", {100, 2200, 600, 150}, Color::white())
+        .addComponent<engine::ui::Button>()
+        .setEnabled(false);
+    box("Gone", {100, 2400, 600, 150}, Color::white()).setActive(false);
+
+    GameObject& away = box("NextScreen", {1080, 0, 1080, 1920}, Color::hex(0x1D1147));
+    GameObject& title = engine::ui::createUiObject(engine(), "NextTitle", away);
+    engine::ui::shape(title).at({0, 1}, {100, -100}, {800, 150}).pivot({0, 1});
+    words(title, "NextTitleText", "Categories", Color::white());
+    EXPECT_EQ(problems(false), "");
+
+    // The same list scrolled to its end shows the row; once the list no longer scrolls, the row
+    // is lost below the screen.
+    view.getComponent<engine::ui::ScrollRect>()->setEnabled(false);
+    const std::string found = problems(false);
+    EXPECT_NE(found.find("tap target LastRow lies off the screen"), std::string::npos) << found;
 }
 
 TEST_F(LayoutAuditTest, LargerTextHeldBackByItsBoxIsFound) {

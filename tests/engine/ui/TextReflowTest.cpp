@@ -1,6 +1,8 @@
 // Larger text reflows a screen: boxes grow to hold their texts at the full size, what lies below
 // moves down, a row that no longer fits stands one under another, a screen that grows past the
 // bottom scrolls, and the plain size brings back the layout as it was built.
+#include "engine/ui/TextReflow.hpp"
+
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextFlow.hpp"
@@ -179,6 +181,19 @@ TEST_F(TextReflowTest, AWrappedTextInAScrolledListTakesMoreLinesNotMoreWidth) {
     EXPECT_GT(at("Tag").w, 300 * 1.5f);
     EXPECT_GE(at("Tag").x, at("View").x);
     EXPECT_LE(at("Tag").x + at("Tag").w, at("View").x + at("View").w);
+}
+
+TEST_F(TextReflowTest, AWordWiderThanTheScreenIsSetAsLargeAsTheScreenAllows) {
+    // Forty characters at 60 units would be 1200 wide: more than the screen.
+    labelled("Title", {90, 300, 900, 60}, std::string(40, 'W'), false);
+    labelled("Next", {90, 380, 900, 60}, "Next");
+    textScale(1.5f);
+    const float margin = engine::ui::TextReflow::kScreenMargin;
+    expectRect(at("Title"), {margin, 300, 1080 - 2 * margin, at("Title").h},
+               "as wide as it may be");
+    // One line at the size that fills the width, not the lines of a word broken up.
+    EXPECT_LT(at("Title").h, 1.2f * 60);
+    EXPECT_GE(at("Next").y, at("Title").y + at("Title").h);
 }
 
 } // namespace

@@ -105,17 +105,19 @@ void arrangeScreen(GameObject& canvas, float k) {
     for (std::size_t i = 0; i < list->childCount(); ++i) {
         arrangeCard(list->child(i), i, k);
     }
-    // Plain, the two columns fit the screen and the view neither clips nor scrolls.
     scroll->setEnabled(k > 1);
+    shape(*list).anchors({0, 1}, {1, 1}).pivot({0.5f, 1});
     if (k <= 1) {
-        engine::ui::stretch(*view);
-        shape(*list).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 1680).position(0, -230);
+        // Plain, the two columns fit under the header: the view neither clips nor scrolls.
+        engine::ui::stretch(*view, {0, kBarHeight + kListTop, 0, 0});
+        shape(*list).size(0, 1680).position(0, 0);
         return;
     }
+    // Where the list is scrolled to stays the player's: laying out again keeps it.
     engine::ui::stretch(*view, {0, headerHeight(k), 0, 0});
     const auto cards = static_cast<float>(list->childCount());
     const float length = 2 * kListTop + cards * cardHeight(k) + (cards - 1) * kCardGap;
-    shape(*list).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, length).position(0, 0);
+    shape(*list).size(0, length);
 }
 
 } // namespace ballgame::categorylayout

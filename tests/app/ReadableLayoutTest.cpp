@@ -208,6 +208,9 @@ wait 1
 wheel -6000
 wait 1
 shot categories-end
+tap Categoria14
+wait 1.5
+expect-active PopupDesbloqueo14Hoja
 quit
 )"};
 

@@ -142,7 +142,13 @@ void buildQuestion(LevelContext& c) {
         t.sortingOrder = 31;
         return o;
     };
-    c.config->objetoTituloCategoria = text("TituloCategoria", 92, 34, style::kMuted);
+    // The card is drawn in the world, out of the canvas's reach: its small line follows the
+    // reading settings here.
+    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
+    const bool sharp = ui && ui->readability().highContrast;
+    const float titleSize = 34 * textScaleOf(c.e);
+    c.config->objetoTituloCategoria = text("TituloCategoria", 92 - (titleSize - 34) / 2, titleSize,
+                                           sharp ? style::kInk : style::kMuted);
     c.driver->displayText = text(names::kTextoPregunta, -22, 66, style::kInk);
 }
 

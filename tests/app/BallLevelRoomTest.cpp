@@ -1,5 +1,6 @@
-// The ball game's level with larger text: the top bar takes a second row, and the world under
-// the canvas makes room for it, so that nothing of the play hides under the canvas.
+// The ball game's level with larger text and high contrast: the top bar takes a second row, and
+// the world under the canvas makes room for it, so that nothing of the play hides under the
+// canvas; the question card, drawn in the world, follows the reading settings itself.
 #include "app/App.hpp"
 #include "app/DriverScript.hpp"
 #include "app/Options.hpp"
@@ -9,9 +10,11 @@
 #include "ballgame/iconBall.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/WorldPose.hpp"
+#include "engine/math/Contrast.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/world/Camera.hpp"
 #include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/WorldText.hpp"
 #include "platform/ReadingSettings.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
@@ -28,6 +31,12 @@ struct Play {
     std::map<std::string, Rect> canvas; // the top bar and the power-up buttons
     std::map<std::string, Rect> world;  // world sprites, where they show on the canvas
     std::vector<engine::Vec2> balls;    // the balls in play, where they show on the canvas
+    struct Line {
+        engine::Color color;
+        float size; // canvas units
+    };
+    std::map<std::string, Line> card; // the question card's texts
+    engine::Color sheet;
 };
 
 Rect shownOf(const engine::world::Camera& camera, const engine::GameObject& o) {
@@ -40,7 +49,7 @@ Rect shownOf(const engine::world::Camera& camera, const engine::GameObject& o) {
 }
 
 // A few seconds into the first level, balls falling.
-Play play(int textStep) {
+Play play(int textStep, bool contrast = false) {
     testkit::TestEngine t;
     app::Options options;
     options.headless = true;
@@ -50,6 +59,7 @@ Play play(int textStep) {
     app::PlatformServices services(t.engine(), options);
     app::registerScenes(t.engine());
     t->prefs().setInt(platform::reading::kTextKey, textStep);
+    t->prefs().setInt(platform::reading::kContrastKey, contrast ? 1 : 0);
     platform::reading::apply(t.engine());
     Play at;
     app::ScriptDriver driver(
@@ -70,6 +80,16 @@ Play play(int textStep) {
                 if (const engine::GameObject* o = t->find(name)) {
                     at.world[name] = shownOf(*camera, *o);
                 }
+            }
+            for (const char* name : {"TituloCategoria", "TextoPregunta"}) {
+                if (const engine::GameObject* o = t->find(name)) {
+                    const auto* text = o->getComponent<engine::world::WorldText>();
+                    at.card[name] = {text->color,
+                                     text->fontSize * camera->canvasUnitsPerWorldUnit()};
+                }
+            }
+            if (const engine::GameObject* o = t->find("MarcoPregunta")) {
+                at.sheet = o->getComponent<engine::world::SpriteRenderer>()->color;
             }
             for (const ballgame::iconBall* ball : t->findObjectsOfType<ballgame::iconBall>()) {
                 at.balls.push_back(
@@ -126,6 +146,24 @@ TEST(BallLevelRoom, TheQuestionTheDangerLineAndTheBallsStayClearOfTheBars) {
             EXPECT_GT(ball.x, box.x);
             EXPECT_LT(ball.x, box.x + box.w);
             EXPECT_LT(ball.y, powersTop);
+        }
+    }
+}
+
+TEST(BallLevelRoom, TheQuestionCardGrowsItsSmallLineAndReadsInHighContrast) {
+    const Play plain = play(0);
+    ASSERT_EQ(plain.card.size(), 2u);
+    for (const int step : {0, 2}) {
+        SCOPED_TRACE(step);
+        const Play p = play(step, true);
+        ASSERT_EQ(p.card.size(), 2u);
+        const float scale = platform::reading::textScaleFor(step);
+        EXPECT_NEAR(p.card.at("TituloCategoria").size,
+                    scale * plain.card.at("TituloCategoria").size, 0.5f);
+        for (const auto& [name, line] : p.card) {
+            EXPECT_GE(engine::contrast::ratio(line.color, p.sheet),
+                      engine::contrast::kStrongContrast)
+                << name;
         }
     }
 }

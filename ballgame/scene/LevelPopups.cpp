@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/TextMeasure.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "shell/Popup.hpp"
 #include "shell/PopupOpener.hpp"
@@ -70,11 +71,32 @@ GameObject& opener(LevelContext& c, const std::string& name) {
     return o;
 }
 
+// The canvas's text scale, read once: a level's popups are built with the scene, and the
+// setting is changed only from the menus.
+float textScale(LevelContext& c) {
+    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
+    return ui ? ui->readability().textScale : 1;
+}
+
+constexpr float kTitleSize = 84;
+
+// The height of a popup's title: with larger text a second line when one does not hold it (or
+// when it cannot be measured).
+float titleHeight(LevelContext& c, const std::string& title, float k) {
+    if (k <= 1) {
+        return 110;
+    }
+    auto* measure = c.e.services().get<engine::ui::TextMeasure>();
+    // A little short of the sheet line's width, for the letters' own overhang.
+    constexpr float kLineWidth = 940 - 80 - 24;
+    const bool oneLine = measure && measure->width(title, kTitleSize * k, true) <= kLineWidth;
+    return (oneLine ? 1.3f : 2.4f) * kTitleSize * k;
+}
+
 void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
     // Larger text: the sheet, its lines and the gaps between them grow with it, and the line
     // that tells what to find gets room for a second line.
-    const auto* ui = c.e.services().get<engine::ui::UiSystem>();
-    const float k = ui ? ui->readability().textScale : 1;
+    const float k = textScale(c);
     const float second = k > 1 ? 80 * k : 0;
     Sheet s = popupTemplate(c, "PopupComienzo", 1180 * k + second);
     GameObject& sheet = *s.sheet;
@@ -127,9 +149,9 @@ void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
 }
 
 GameObject& resultRow(LevelContext& c, GameObject& sheet, const std::string& name,
-                      const std::string& caption, float top) {
+                      const std::string& caption, float top, float height) {
     GameObject& row = w::panel(c.e, name, sheet, style::kSheetRow, 30);
-    shape(row).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(-120, 78).position(0, -top);
+    shape(row).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(-120, height).position(0, -top);
     engine::ui::Text& left = w::label(c.e, name + "Nombre", row, caption, 40, style::kMuted, true);
     left.alignment = engine::ui::TextAlignment::MiddleLeft;
     engine::ui::stretch(left.gameObject(), {34, 0, 300, 0});
@@ -139,23 +161,72 @@ GameObject& resultRow(LevelContext& c, GameObject& sheet, const std::string& nam
     return value.gameObject();
 }
 
+// Where the parts of the win popup lie: lines, stars and rows from the sheet's top, buttons from
+// its bottom. With larger text the title may get two lines, the rows grow with their words, the
+// stars give up some of their size for them, and the three buttons stand one under another
+// across the sheet, as two side by side no longer hold their captions.
+struct WinLayout {
+    float sheet, title, levelTop, level, starsTop, star, lift, rowsTop, row, pitch;
+    float next, again, menu; // bottoms of the buttons
+    float againX, menuX, sideWidth;
+};
+
+WinLayout winLayout(LevelContext& c, const std::string& title, float k) {
+    if (k <= 1) {
+        return {.sheet = 1460,
+                .title = 110,
+                .levelTop = 160,
+                .level = 70,
+                .starsTop = 250,
+                .star = 180,
+                .lift = 30,
+                .rowsTop = 500,
+                .row = 78,
+                .pitch = 92,
+                .next = 200,
+                .again = 50,
+                .menu = 50,
+                .againX = -210,
+                .menuX = 210,
+                .sideWidth = 400};
+    }
+    WinLayout l{};
+    l.title = titleHeight(c, title, k);
+    l.levelTop = 50 + l.title;
+    l.level = 60 * k;
+    l.starsTop = l.levelTop + l.level + 20;
+    l.star = 120;
+    l.lift = 20;
+    l.rowsTop = l.starsTop + l.star + l.lift + 24;
+    l.row = 66 * k;
+    l.pitch = l.row + 12;
+    constexpr float kGap = 16;
+    l.menu = 50;
+    l.again = l.menu + 120 + kGap;
+    l.next = l.again + 120 + kGap;
+    l.sideWidth = 820;
+    l.sheet = l.rowsTop + 5 * l.pitch + l.row + 40 + l.next + 130;
+    return l;
+}
+
 void buildWin(LevelContext& c, activaPopUpMojonero& popups) {
-    Sheet s = popupTemplate(c, "25 gana popup", 1460);
+    const std::string title = c.texts.label("won");
+    const WinLayout l = winLayout(c, title, textScale(c));
+    Sheet s = popupTemplate(c, "25 gana popup", l.sheet);
     GameObject& sheet = *s.sheet;
-    line(c, sheet, "GanaTitulo", c.texts.label("won"), 50, 110, 84, style::kInk);
+    line(c, sheet, "GanaTitulo", title, 50, l.title, kTitleSize, style::kInk);
     c.config->objetoNumeroNivelWin =
-        line(c, sheet, "GanaNivel", "", 160, 70, 48, style::kMuted).gameObject();
+        line(c, sheet, "GanaNivel", "", l.levelTop, l.level, 48, style::kMuted).gameObject();
     auto& music = s.root->addComponent<cambioDeMusica>();
     music.objetoMusicaFondo = c.music;
     c.config->objetoMusicaGanador = *s.root;
     GameObject* slots[3];
     GameObject* earned[3];
     for (int i = 0; i < 3; ++i) {
-        float x = (static_cast<float>(i) - 1) * 210;
-        float lift = i == 1 ? 30 : 0;
+        const float x = (static_cast<float>(i) - 1) * (l.star + 30);
+        const float top = l.starsTop + (i == 1 ? 0 : l.lift);
         slots[i] = &w::picture(c.e, "GanaEstrellaHueco" + std::to_string(i), sheet, "star");
-        shape(*slots[i]).anchor({0.5f, 1}).pivot({0.5f, 1}).size(180, 180).position(x, -250 - 30 +
-                                                                                           lift);
+        shape(*slots[i]).anchor({0.5f, 1}).pivot({0.5f, 1}).size(l.star, l.star).position(x, -top);
         earned[i] = &w::picture(c.e, "GanaEstrella" + std::to_string(i), *slots[i], "star");
         engine::ui::stretch(*earned[i]);
         earned[i]->getComponent<engine::ui::Image>()->color = style::kGold;
@@ -172,46 +243,60 @@ void buildWin(LevelContext& c, activaPopUpMojonero& popups) {
     music.estrellaIzquierda = *earned[0];
     music.estrellaMedia = *earned[1];
     music.estrellaDerecha = *earned[2];
-    const float first = 500;
-    c.score->contenedorPuntosScore =
-        resultRow(c, sheet, "FilaPuntos", c.texts.label("points"), first);
-    c.score->contenedorPuntosHighScore =
-        resultRow(c, sheet, "FilaRecord", c.texts.label("best"), first + 92);
-    c.score->textoMonedas = resultRow(c, sheet, "FilaMonedas", c.texts.label("coins"), first + 184);
-    c.score->tiempoText = resultRow(c, sheet, "FilaTiempo", c.texts.label("time"), first + 276);
-    c.score->numeroBolasCorrectasText =
-        resultRow(c, sheet, "FilaAciertos", c.texts.label("right"), first + 368);
-    c.score->numeroBolasIncorrectasText =
-        resultRow(c, sheet, "FilaErrores", c.texts.label("wrong"), first + 460);
+    auto row = [&](const char* name, const char* caption, int i) -> GameObject& {
+        return resultRow(c, sheet, name, c.texts.label(caption),
+                         l.rowsTop + static_cast<float>(i) * l.pitch, l.row);
+    };
+    c.score->contenedorPuntosScore = row("FilaPuntos", "points", 0);
+    c.score->contenedorPuntosHighScore = row("FilaRecord", "best", 1);
+    c.score->textoMonedas = row("FilaMonedas", "coins", 2);
+    c.score->tiempoText = row("FilaTiempo", "time", 3);
+    c.score->numeroBolasCorrectasText = row("FilaAciertos", "right", 4);
+    c.score->numeroBolasIncorrectasText = row("FilaErrores", "wrong", 5);
     GameObject& next = sceneButton(c, sheet, "BotonSiguiente", c.texts.label("next"), "next",
                                    style::kGold, style::kGoldInk, c.level.nombreEscenaSiguiente);
-    shape(next).anchor({0.5f, 0}).pivot({0.5f, 0}).size(820, 130).position(0, 200);
+    shape(next).anchor({0.5f, 0}).pivot({0.5f, 0}).size(820, 130).position(0, l.next);
     c.config->objetoJugarSiguiente = next;
     GameObject& again = sceneButton(c, sheet, "BotonOtraVez", c.texts.label("again"), "again",
                                     style::kTeal, style::kWhite, c.level.nombreEscena);
-    shape(again).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 120).position(-210, 50);
+    shape(again)
+        .anchor({0.5f, 0})
+        .pivot({0.5f, 0})
+        .size(l.sideWidth, 120)
+        .position(l.againX, l.again);
     c.config->objetoJugarOtraVez = again;
     GameObject& menu = sceneButton(c, sheet, "BotonMenuGana", c.texts.label("menu"), "back",
                                    style::kInk, style::kWhite, "mainMenuScene");
-    shape(menu).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 120).position(210, 50);
+    shape(menu).anchor({0.5f, 0}).pivot({0.5f, 0}).size(l.sideWidth, 120).position(l.menuX, l.menu);
     GameObject& o = opener(c, "GanaPopUp");
     o.getComponent<shell::PopupOpener>()->popupPrefabWin = *s.root;
     popups.popUpWin = o;
 }
 
 void buildGameOver(LevelContext& c, activaPopUpMojonero& popups) {
-    Sheet s = popupTemplate(c, "Pierde popup", 1000);
+    // Larger text: the title may get two lines, the face and the lines grow with it, and the
+    // message gets room for a third line.
+    const float k = textScale(c);
+    const std::string caption = c.texts.label("lost");
+    const float title = titleHeight(c, caption, k);
+    const float levelTop = k > 1 ? 60 + title : 180;
+    const float faceTop = k > 1 ? levelTop + 60 * k + 10 : 270;
+    const float messageTop = k > 1 ? faceTop + 200 * k + 10 : 490;
+    const float message = k > 1 ? 3.5f * 60 * k : 140;
+    Sheet s = popupTemplate(c, "Pierde popup", k > 1 ? messageTop + message + 360 : 1000);
     GameObject& sheet = *s.sheet;
-    line(c, sheet, "PierdeTitulo", c.texts.label("lost"), 60, 110, 84, style::kRed);
+    line(c, sheet, "PierdeTitulo", caption, 60, title, kTitleSize, style::kRed);
     c.config->objetoNumeroNivelGameOver =
-        line(c, sheet, "PierdeNivel", "", 180, 70, 48, style::kMuted).gameObject();
+        line(c, sheet, "PierdeNivel", "", levelTop, k > 1 ? 60 * k : 70, 48, style::kMuted)
+            .gameObject();
     GameObject& face =
         w::label(c.e, "PierdeCara", sheet, "😵", 150, style::kInk, false).gameObject();
-    shape(face).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 200).position(0, -270);
-    engine::ui::Text& message = line(c, sheet, "PierdeMensaje", "", 490, 140, 50, style::kInk);
-    auto& lost = message.gameObject().addComponent<mensajePerdiste>();
-    lost.texto = message.gameObject();
-    c.config->objetoMensajesPerdistes = message.gameObject();
+    shape(face).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 200 * k).position(0, -faceTop);
+    engine::ui::Text& text =
+        line(c, sheet, "PierdeMensaje", "", messageTop, message, 50, style::kInk);
+    auto& lost = text.gameObject().addComponent<mensajePerdiste>();
+    lost.texto = text.gameObject();
+    c.config->objetoMensajesPerdistes = text.gameObject();
     auto& music = s.root->addComponent<cambioDeMusica>();
     music.objetoMusicaFondo = c.music;
     c.config->objetoMusicaGameOver = *s.root;

@@ -14,6 +14,8 @@
 #include "tests/app/LayoutAudit.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -24,7 +26,10 @@ namespace {
 struct Tour {
     const char* game;
     const char* scene;
-    const char* script;
+    std::string script;
+    // Part of the test's name that tells two tours of one scene apart.
+    const char* part = "";
+    std::uint64_t seed = 1;
 };
 
 // The party game from its first start: language, policy, menu, categories, a round, its
@@ -225,6 +230,28 @@ shot level-back
 quit
 )"};
 
+// A level of the ball game played to its end by one of its driver scripts (on their seed, so
+// that the same balls fall), with a stop at `popup` where the script goes on with `until`.
+Tour levelEnd(const char* file, const std::string& until, const std::string& popup,
+              const char* stop, const char* part) {
+    std::ifstream in(std::filesystem::path(PARTYGAME_BALL_SCRIPTS) / file);
+    std::string script;
+    bool reached = false;
+    for (std::string line; !reached && std::getline(in, line);) {
+        reached = line == until;
+        // Its checks name the English texts: the tours play every language.
+        if (!reached && !line.starts_with("expect")) {
+            script += line + "\n";
+        }
+    }
+    if (!reached) {
+        // Fails the tour by name rather than auditing whatever the level shows.
+        script = "expect-log " + std::string(file) + " read up to " + until + "\n";
+    }
+    script += "expect-active " + popup + "\nshot " + stop + "\nquit\n";
+    return {"ballgame", "scene1Prueba", script, part, 7};
+}
+
 // Screens whose layouts do not yet grow with larger text, so that some of their texts stay
 // below the asked size: every check but that one holds for them. A screen leaves this list once
 // its boxes, rows and lists make room for its texts at full size.
@@ -241,7 +268,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.tour.game << "/" << c.tour.scene << " " << c.language << " x"
+    *out << c.tour.game << "/" << c.tour.scene << " " << c.tour.part << c.language << " x"
          << platform::reading::textScaleFor(c.textStep);
 }
 
@@ -256,7 +283,7 @@ class ReadableLayout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
     const Case& c = GetParam();
-    testkit::TestEngine t;
+    testkit::TestEngine t(c.tour.seed);
     app::Options options;
     options.headless = true;
     options.offline = true;
@@ -318,7 +345,11 @@ std::vector<Case> cases() {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
     std::vector<Case> all;
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel}) {
+    const Tour won = levelEnd("win_level_one.txt", "tap BotonSiguiente", "25 gana popup(Clone)",
+                              "level-won", "won_");
+    const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
+                               "Pierde popup(Clone)", "level-lost", "lost_");
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, won, lost}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});
@@ -338,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(Tours, ReadableLayout, ::testing::ValuesIn(cases()),
                              const std::string part = scene == "scene1Prueba"          ? "level_"
                                                       : c.tour.script == kGroup.script ? "group_"
                                                                                        : "";
-                             return std::string(c.tour.game) + "_" + part + c.language + "_" +
-                                    std::to_string(c.textStep);
+                             return std::string(c.tour.game) + "_" + part + c.tour.part +
+                                    c.language + "_" + std::to_string(c.textStep);
                          });
 
 } // namespace

@@ -27,6 +27,9 @@ namespace {
 constexpr double kSpeechDelay = 1.0;
 // What the summary's name column holds at the smallest size the game draws.
 constexpr int kRowNameColumns = 15;
+// The longest word of a name that a question or a list of names keeps whole: a longer one would
+// shrink the whole text to let it fit on a line at the largest text size.
+constexpr int kNameWordColumns = 14;
 constexpr int kChinese = 4;
 
 using parts::setFill;
@@ -181,7 +184,8 @@ void GroupRoundPlay::ask() {
     const std::size_t count = questions.size();
     setText(contador, std::to_string(next_ + 1) + "/" + std::to_string(count));
     setFill(barraProgreso, share(static_cast<int>(next_), static_cast<int>(count)));
-    const std::string text = GroupRound::askedOf(names_[*player], questions[next_], language());
+    const std::string text = GroupRound::askedOf(
+        ShortName::words(names_[*player], kNameWordColumns), questions[next_], language());
     setText(textoPregunta, text);
     setText(turno, std::to_string(*player + 1) + "/" + std::to_string(names_.size()));
     show(Fase::Pregunta);
@@ -234,7 +238,10 @@ std::string GroupRoundPlay::namesOf(const std::vector<std::size_t>& players) con
     const bool chinese = language() == kChinese;
     std::string joined = chinese ? "" : " ";
     for (std::size_t i = 0; i < players.size(); ++i) {
-        joined += (i == 0 ? "" : chinese ? "、" : ", ") + names_[players[i]];
+        joined += (i == 0    ? ""
+                   : chinese ? "、"
+                             : ", ") +
+                  ShortName::words(names_[players[i]], kNameWordColumns);
     }
     return joined;
 }

@@ -71,4 +71,28 @@ std::string ShortName::of(std::string_view name, int columns) {
     return std::string(name);
 }
 
+std::string ShortName::words(std::string_view name, int columns) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = name.size();
+        }
+        const std::string_view word = name.substr(start, end - start);
+        bool breaks = false;
+        for (std::size_t at = 0; at < word.size() && !breaks;) {
+            const auto [code, length] = decode(word, at);
+            breaks = columnsOf(code) == 2;
+            at += length;
+        }
+        out += breaks ? std::string(word) : of(word, columns);
+        if (end < name.size()) {
+            out += ' ';
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 } // namespace party

@@ -10,6 +10,10 @@ namespace party {
 class ShortName {
 public:
     static std::string of(std::string_view name, int columns);
+    // The name with each word wider than `columns` cut as above: a text can break a line only
+    // between words, and one word too wide for the line makes the whole text smaller. Words of
+    // Chinese characters or emoji, which break anywhere, stay whole.
+    static std::string words(std::string_view name, int columns);
 };
 
 } // namespace party

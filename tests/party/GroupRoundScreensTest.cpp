@@ -282,6 +282,26 @@ TEST_F(GroupScreens, ChineseListsTheNamesWithItsOwnComma) {
     EXPECT_EQ(textOf(round().mayoria), "和多数人一致：Ana、Ben");
 }
 
+// A name of one long word is cut where it is asked and listed, or the whole question would
+// shrink to let it fit on a line; the hand-over shows it whole.
+TEST_F(GroupScreens, AVeryLongWordOfANameIsCutInTheQuestionAndTheListsOnly) {
+    const std::string longName = "WolfgangAmadeusMozartstrasse";
+    party::GroupPlayers::save(t->prefs(),
+                              {longName, "Ben Alexander Smith", "王小明王小明王小明王小明"});
+    openPick();
+    click("GroupCategory");
+    EXPECT_EQ(textOf(round().textoPregunta).rfind("WolfgangAmade\u2026, have you ever ", 0), 0u)
+        << textOf(round().textoPregunta);
+    answer({1});
+    EXPECT_EQ(textOf(round().nombreRelevo), "Ben Alexander Smith");
+    click("GroupReadyButton");
+    answer({1});
+    click("GroupReadyButton");
+    answer({1});
+    EXPECT_EQ(textOf(round().nombresSi),
+              "Said yes: WolfgangAmade\u2026, Ben Alexander Smith, 王小明王小明王小明王小明");
+}
+
 TEST_F(GroupScreens, TheGroupsProgressResumesAndAFinishedCategoryStartsAgain) {
     openPick();
     click("GroupCategory");

@@ -35,4 +35,29 @@ TEST(ShortName, CutsByColumnsAndKeepsWholeCharacters) {
     }
 }
 
+// In a sentence only a word too wide for a line is cut; words that can break between their
+// characters stay whole.
+TEST(ShortName, CutsOnlyTheWordsTooWideForALine) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Ana", "Ana"},
+        {"Maximiliano Alejandro de la Fuente", "Maximiliano Alejandro de la Fuente"},
+        {"WolfgangAmadeusMozartstrasse", "WolfgangAmade\u2026"},
+        {"Ana WolfgangAmadeusMozartstrasse B", "Ana WolfgangAmade\u2026 B"},
+        {"王小明王小明王小明王小明", "王小明王小明王小明王小明"},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+        {"", ""},
+        {" Ana  ", " Ana  "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(party::ShortName::words(c.name, 14), c.shown) << c.name;
+    }
+}
+
 } // namespace

@@ -132,6 +132,7 @@ PartyContent PartyContent::parse(std::string_view partyJson, std::string_view sc
                 content.labels_["privacyPolicy"] =
                     cj::localised(root["privacyPolicy"], "privacyPolicy", log);
             }
+            content.share = cj::localised(cj::member(root, "share"), "share", log);
         }
     }
     if (!sceneJson.empty()) {

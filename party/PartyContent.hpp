@@ -51,6 +51,8 @@ class PartyContent {
 public:
     std::vector<CategoryContent> categories;
     AnswerTexts answers;
+    // The message sent with the share picture; "{store}" marks where the store address goes.
+    Localised share;
     PartySceneConfig scene;
 
     static PartyContent load(const engine::Resources& resources, engine::Log& log);

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "party/ConfiguraPregunta.hpp"
-#include "party/ContentJson.hpp"
 #include "party/ControlaJuego.hpp"
 #include "party/ObjectParts.hpp"
 #include "party/VideoClosedNotice.hpp"
@@ -81,12 +80,7 @@ void closeWhenClicked(Context& c, GameObject& button, shell::Popup& popup) {
 // The message sent with the share picture, from the content file's "share". The sharer puts the
 // store address after it, so the place kept for it in the text is dropped.
 Localised shareMessage(Context& c) {
-    Localised message;
-    if (auto text = c.engine.resources().text("content/party.json")) {
-        namespace cj = contentjson;
-        const auto root = cj::parseDocument(*text, "party.json", c.engine.log());
-        message = cj::localised(cj::member(root, "share"), "share", c.engine.log());
-    }
+    Localised message = c.content.share;
     for (std::string& variant : message) {
         for (auto at = variant.find("{store}"); at != std::string::npos;
              at = variant.find("{store}")) {

@@ -53,6 +53,9 @@ TEST(PartyContent, ShippedContentReadsWithoutAWarning) {
     EXPECT_EQ(content.answers.noNoMatch[1], "Really? You're the exception!");
     EXPECT_EQ(content.text("play", q.log)[3], "Spielen");
     EXPECT_EQ(content.text("gameTitle", q.log)[1], "Have you ever…?");
+    EXPECT_TRUE(content.share[1].starts_with("Have you ever…? Come play with me"))
+        << content.share[1];
+    EXPECT_NE(content.share[6].find("{store}"), std::string::npos) << "the sharer fills it in";
 }
 
 // The file says what the game ships with, and the built-in defaults say the same, so a lost file
@@ -205,6 +208,7 @@ TEST(PartyContent, BrokenOrMissingFilesGiveAnEmptyGameAndDefaults) {
     EXPECT_TRUE(broken.log.contains("party.json has no list of categories"));
     EXPECT_TRUE(broken.log.contains("answers.yesMatch is not a text in seven languages"));
     EXPECT_TRUE(broken.log.contains("party.json has no labels"));
+    EXPECT_TRUE(broken.log.contains("share is not a text in seven languages"));
 }
 
 TEST(PartyContent, AnUnknownTextIsEmptyAndReportedOnce) {

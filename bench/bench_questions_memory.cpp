@@ -1,16 +1,22 @@
 // Heap held per byte of question text: the party scene built (and its first question panel
 // opened) from question files holding 1, 10 and 100 times the shipped questions, against the
-// same scene with one question per category. glibc's mallinfo2 gives the bytes in use.
+// same scene with one question per category; and the remote configuration's client holding
+// question lists fetched and activated in an earlier run. glibc's mallinfo2 gives the bytes in
+// use.
 #include "bench/PartyRun.hpp"
 #include "engine/Limits.hpp"
 #include "engine/Resources.hpp"
 #include "party/QuestionText.hpp"
+#include "platform/HttpRemoteConfigClient.hpp"
+#include "platform/RemoteConfigCache.hpp"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,6 +124,51 @@ BENCHMARK(BM_HeapPerQuestionByte)
     ->Arg(100)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The client of a run that fetched the shipped question lists and activated them in an earlier
+// run, as its cache keeps them (the fetched document and the active one), once it has read
+// its cache back: the heap it holds per byte of question text.
+void BM_HeapPerRemoteQuestionByte(benchmark::State& state) {
+    testkit::TempFolder folder;
+    platform::FetchedDocument document;
+    std::size_t textBytes = 0;
+    for (const auto& entry : fs::directory_iterator(engine::Resources::defaultRoot() / "TXTs")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        textBytes += text.str().size();
+        document.values.emplace(entry.path().stem().string(), engine::SharedText(text.str()));
+    }
+    const platform::RemoteConfigCache cache(folder.path());
+    if (!cache.saveFetched(document).empty() || !cache.saveActive(document).empty()) {
+        state.SkipWithError("cannot write the cache");
+        return;
+    }
+    engine::Log log;
+    log.setEcho(false);
+    const std::string someKey = document.values.begin()->first;
+    document = {};
+    std::size_t held = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const std::size_t before = inUse();
+        {
+            platform::HttpRemoteConfigClient client(platform::Settings{}, folder.path(), log, true);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (client.getText(someKey).empty() && std::chrono::steady_clock::now() < until) {
+                client.poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            malloc_trim(0);
+            held = inUse() - before;
+        }
+    }
+    state.counters["question_bytes"] = static_cast<double>(textBytes);
+    state.counters["heap_bytes_held"] = static_cast<double>(held);
+    state.counters["heap_per_question_byte"] =
+        static_cast<double>(held) / static_cast<double>(textBytes);
+}
+BENCHMARK(BM_HeapPerRemoteQuestionByte)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

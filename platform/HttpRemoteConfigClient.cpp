@@ -197,7 +197,10 @@ void HttpRemoteConfigClient::finishFetch(Download answer) {
     }
     auto document = std::make_shared<FetchedDocument>();
     if (answer.values) {
-        document->values = std::move(*answer.values);
+        document->values = shareValues(std::move(*answer.values));
+        if (active_) {
+            shareEqualTexts(document->values, active_->values);
+        }
         document->etag = std::move(answer.etag);
         log_.info(kPrefix + "fetched " + std::to_string(document->values.size()) + " values");
     } else {

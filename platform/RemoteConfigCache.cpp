@@ -107,7 +107,7 @@ DocumentPtr loadDocument(const std::filesystem::path& file, std::vector<std::str
         return nullptr;
     }
     auto document = std::make_shared<FetchedDocument>();
-    document->values = std::move(*values);
+    document->values = shareValues(std::move(*values));
     document->etag = stringMember(*json, "etag");
     document->fetchTime = timeMember(*json, "fetchTime");
     return document;
@@ -172,6 +172,12 @@ RemoteConfigCache::Contents RemoteConfigCache::load() const {
     Contents contents;
     contents.fetched = loadDocument(folder_ / kFetchedFile, contents.problems);
     contents.active = loadDocument(folder_ / kActiveFile, contents.problems);
+    // Activating a fetch writes both files with the same values: they are held once.
+    if (contents.fetched && contents.active) {
+        auto active = std::make_shared<FetchedDocument>(*contents.active);
+        shareEqualTexts(active->values, contents.fetched->values);
+        contents.active = std::move(active);
+    }
     contents.lastFetch = loadLastFetch(folder_ / kLastFetchFile, contents.problems);
     return contents;
 }

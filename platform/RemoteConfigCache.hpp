@@ -13,7 +13,7 @@ namespace platform {
 
 // One document as fetched: its values, the ETag the server gave it and when it arrived.
 struct FetchedDocument {
-    RemoteValues values;
+    SharedRemoteValues values;
     std::string etag;
     WallClock::time_point fetchTime{};
 };

@@ -78,10 +78,10 @@ std::optional<RemoteValues> RemoteConfigDocument::parseValues(const nlohmann::js
     return parsed;
 }
 
-nlohmann::json RemoteConfigDocument::toJson(const RemoteValues& values) {
+nlohmann::json RemoteConfigDocument::toJson(const SharedRemoteValues& values) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values) {
-        object[key] = value;
+        object[key] = value.str();
     }
     return object;
 }

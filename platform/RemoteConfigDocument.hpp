@@ -23,7 +23,7 @@ public:
     static std::optional<RemoteValues> parse(std::string_view text, std::string& error);
     static std::optional<RemoteValues> parseValues(const nlohmann::json& values,
                                                    std::string& error);
-    static nlohmann::json toJson(const RemoteValues& values);
+    static nlohmann::json toJson(const SharedRemoteValues& values);
 };
 
 } // namespace platform

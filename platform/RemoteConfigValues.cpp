@@ -75,10 +75,19 @@ void RemoteConfigValues::setDefaults(const Defaults& defaults) {
     }
 }
 
-void RemoteConfigValues::activate(RemoteValues values) {
-    active_.clear();
+SharedRemoteValues shareValues(RemoteValues values) {
+    SharedRemoteValues shared;
     for (auto& [key, value] : values) {
-        active_.emplace(key, engine::SharedText(std::move(value)));
+        shared.emplace(key, engine::SharedText(std::move(value)));
+    }
+    return shared;
+}
+
+void shareEqualTexts(SharedRemoteValues& values, const SharedRemoteValues& held) {
+    for (auto& [key, text] : values) {
+        if (auto found = held.find(key); found != held.end() && found->second == text) {
+            text = found->second;
+        }
     }
 }
 

@@ -11,13 +11,22 @@ namespace platform {
 
 // Remote values by key, each kept as text whatever type the document gave it.
 using RemoteValues = std::map<std::string, std::string, std::less<>>;
+// The same with each text shared: a document the client keeps, the values in use and every
+// reader that took one with getText hold one buffer of it.
+using SharedRemoteValues = std::map<std::string, engine::SharedText, std::less<>>;
+SharedRemoteValues shareValues(RemoteValues values);
+// Each text of `values` equal to the one `held` has under its key takes that one's buffer, so
+// that a document fetched again, or read back, holds no second copy of what is kept already.
+void shareEqualTexts(SharedRemoteValues& values, const SharedRemoteValues& held);
 
 // The values a client answers with: the activated ones over the defaults. Each is kept as a
 // shared text, so that a reader taking it with getText holds no copy of its own.
 class RemoteConfigValues {
 public:
     void setDefaults(const Defaults& defaults);
-    void activate(RemoteValues values);
+    // The texts are shared, not copied.
+    void activate(const SharedRemoteValues& values) { active_ = values; }
+    void activate(RemoteValues values) { active_ = shareValues(std::move(values)); }
 
     std::string getString(std::string_view key) const;
     // The same text; a default is shared, not copied.
@@ -33,10 +42,8 @@ public:
 private:
     static std::optional<double> parseNumber(std::string_view text);
 
-    using SharedValues = std::map<std::string, engine::SharedText, std::less<>>;
-
-    SharedValues defaults_;
-    SharedValues active_;
+    SharedRemoteValues defaults_;
+    SharedRemoteValues active_;
 };
 
 } // namespace platform

@@ -28,6 +28,19 @@ protected:
     fs::path folder_;
 };
 
+// Activating a fetch writes the same values into both files: read back, they are held once.
+TEST_F(RemoteConfigCacheTest, TheActiveDocumentSharesTheTextsItHasInCommonWithTheFetchedOne) {
+    write("fetched.json", R"({"etag":"new","values":{"list":"1|a\n2|b","count":"4"}})");
+    write("active.json", R"({"etag":"old","values":{"list":"1|a\n2|b","count":"3"}})");
+    const RemoteConfigCache::Contents contents = RemoteConfigCache(folder_).load();
+    ASSERT_TRUE(contents.fetched && contents.active);
+    EXPECT_TRUE(
+        contents.active->values.at("list").sharesBufferWith(contents.fetched->values.at("list")));
+    EXPECT_EQ(contents.active->values.at("count"), "3");
+    EXPECT_EQ(contents.fetched->values.at("count"), "4");
+    EXPECT_EQ(contents.active->etag, "old");
+}
+
 TEST_F(RemoteConfigCacheTest, TimesBeyondTheClockAreHeldAtItsEnds) {
     const std::string times[] = {"9223372036854775807", "18446744073709551615",
                                  "-9223372036854775808", "1e300"};

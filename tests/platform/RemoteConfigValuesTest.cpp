@@ -69,6 +69,24 @@ TEST(RemoteConfigValuesTest, ActiveValuesWinOverDefaultsAndUnknownKeysAreEmpty) 
     EXPECT_EQ(values.getString("b"), "") << "defaults are replaced, not merged";
 }
 
+// A fetched list is held once: by the document the client keeps and by the values in use alike,
+// and a document fetched again takes the buffers of the texts it repeats.
+TEST(RemoteConfigValuesTest, ActivatedAndRepeatedTextsShareOneBuffer) {
+    const platform::SharedRemoteValues active =
+        platform::shareValues({{"list", "1|a\n2|b"}, {"count", "3"}});
+    RemoteConfigValues values;
+    values.activate(active);
+    EXPECT_TRUE(values.getText("list").sharesBufferWith(active.at("list")));
+
+    platform::SharedRemoteValues again =
+        platform::shareValues({{"list", "1|a\n2|b"}, {"count", "4"}, {"new", "x"}});
+    platform::shareEqualTexts(again, active);
+    EXPECT_TRUE(again.at("list").sharesBufferWith(active.at("list")));
+    EXPECT_EQ(again.at("count"), "4") << "a changed text stays its own";
+    EXPECT_FALSE(again.at("count").sharesBufferWith(active.at("count")));
+    EXPECT_EQ(again.at("new"), "x");
+}
+
 TEST(RemoteConfigDocumentTest, AcceptedDocumentsGiveEveryValueAsText) {
     std::string error;
     auto values = RemoteConfigDocument::parse(

@@ -119,10 +119,16 @@ void arrangeGamePanel(GameObject& root) {
     });
 }
 
-void arrangeEndPanel(GameObject& root, const std::string& play) {
+void arrangeEndPanel(GameObject& root, const std::string& play, const std::string& score,
+                     const std::string& record) {
     const std::string playPath = "Sheet/" + play;
+    const std::string scorePath = "Sheet/FilaPuntos/" + score;
+    const std::string recordPath = "Sheet/FilaRecord/" + record;
     const Parts p(root, {"Sheet", "Sheet/Cinta", "Sheet/Emoji", "Sheet/FilaPuntos",
-                         "Sheet/FilaRecord", "Sheet/Cinta/CintaTitulo", playPath.c_str()});
+                         "Sheet/FilaRecord", "Sheet/Cinta/CintaTitulo", playPath.c_str(),
+                         "Sheet/FilaPuntos/FilaPuntosIcono", "Sheet/FilaPuntos/FilaPuntosTitulo",
+                         scorePath.c_str(), "Sheet/FilaRecord/FilaRecordIcono",
+                         "Sheet/FilaRecord/FilaRecordTitulo", recordPath.c_str()});
     engine::ui::followTextScale(root, [p](float s) {
         if (!p.restore()) {
             return;
@@ -131,16 +137,22 @@ void arrangeEndPanel(GameObject& root, const std::string& play) {
         if (s <= 1) {
             return;
         }
-        // A ribbon of two lines over the whole sheet, which grows; the rows widen for their
-        // captions and move down.
+        // A ribbon of two lines over the whole sheet, which grows; the rows take the sheet's
+        // width and move down, a smaller icon leaving their captions and figures room apart
+        // (a whole game's score has six characters).
         const float ribbon = 170 * s * 1.2f;
         const float lower = (ribbon - 170) / 2;
         shape(p[0]).size(880, 1080 + lower + 40);
         shape(p[1]).size(880, ribbon).position(0, 70 - lower);
         shape(p[2]).size(200, 200).position(0, -50 - lower - 20);
-        shape(p[3]).size(800, 130).position(0, -(330 + lower));
-        shape(p[4]).size(800, 130).position(0, -(480 + lower));
+        shape(p[3]).size(860, 130).position(0, -(330 + lower));
+        shape(p[4]).size(860, 130).position(0, -(480 + lower));
         shape(p[6]).size(780, 160);
+        for (const std::size_t row : {7u, 10u}) {
+            shape(p[row]).size(64, 64).position(24, 0);
+            engine::ui::stretch(p[row + 1], {104, 0, 440, 0});
+            engine::ui::stretch(p[row + 2], {430, 0, 30, 0});
+        }
     });
 }
 

@@ -10,7 +10,8 @@ namespace PairFlip::screens {
 
 void arrangeMenu(engine::GameObject& root);
 void arrangeGamePanel(engine::GameObject& root);
-// `play`: the name of the panel's play button.
-void arrangeEndPanel(engine::GameObject& root, const std::string& play);
+// The names of the panel's play button and of its two figures.
+void arrangeEndPanel(engine::GameObject& root, const std::string& play, const std::string& score,
+                     const std::string& record);
 
 } // namespace PairFlip::screens

@@ -222,7 +222,7 @@ EndPanel buildEndPanel(engine::Engine& e, GameObject& canvas, const EndPanelName
     GameObject& exit = roundButton(e, names.exit, sheet, "cardmatch/close", style::kExit);
     shape(exit).at({0.5f, 0}, {120, 70}, {style::kRoundButton, style::kRoundButton});
 
-    arrangeEndPanel(root, names.play);
+    arrangeEndPanel(root, names.play, names.finalScore, names.record);
     root.setActive(false);
     return {&root, &finalScore, &record, &play, &home, &exit};
 }

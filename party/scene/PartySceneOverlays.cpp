@@ -8,6 +8,7 @@
 #include "party/ObjectParts.hpp"
 #include "party/VideoClosedNotice.hpp"
 #include "party/VirtualBack.hpp"
+#include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -18,6 +19,8 @@
 #include "services/PrecargaVideoRecomp.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ShareScript.hpp"
+
+#include <algorithm>
 
 namespace party::scene {
 
@@ -121,6 +124,40 @@ GameObject& buildSavedNotice(Context& c) {
     return notice;
 }
 
+// With larger text the offer's parts stand one under another from the card's top, each given
+// the lines it needs at full size, so that a message about the video keeps clear of the words
+// above it; the buttons take the card's width.
+void arrangeUnlockCard(GameObject& popup) {
+    arrangeForLargerText(
+        popup,
+        {"UnlockCard", "UnlockCard/UnlockHalo", "UnlockCard/UnlockTitle", "UnlockCard/UnlockText",
+         "UnlockCard/VideoNotReady", "UnlockCard/VideoOffline", "UnlockCard/VideoLoading",
+         "UnlockCard/VideoLoading/VideoLoadingText", "UnlockCard/WatchVideoButton",
+         "UnlockCard/CloseButton"},
+        [](GameObject& self, float scale) {
+            constexpr float kWidth = 960;
+            constexpr float kGap = 20;
+            const auto line = [scale](float size) { return size * scale * 1.3f; };
+            float y = 30;
+            const auto next = [&](const char* path, float width, float height) {
+                shape(part(self, path)).at({0.5f, 1}, {0, -y}, {width, height}).pivot({0.5f, 1});
+                return height;
+            };
+            y += next("UnlockCard/UnlockHalo", 260, 260) + kGap;
+            y += next("UnlockCard/UnlockTitle", kWidth - 40, line(style::kTitleSize)) + kGap;
+            y += next("UnlockCard/UnlockText", kWidth - 40, 3 * line(48)) + kGap;
+            next("UnlockCard/VideoNotReady", kWidth - 40, 2 * line(40));
+            y += next("UnlockCard/VideoOffline", kWidth - 40, 2 * line(40)) + kGap;
+            const float button = std::max(160.0f, line(style::kButtonSize) + 60);
+            next("UnlockCard/VideoLoading", kWidth - 40, button);
+            shape(part(self, "UnlockCard/VideoLoading/VideoLoadingText"))
+                .stretch({(kWidth - 40) / 2, 0, 20, 0});
+            y += next("UnlockCard/WatchVideoButton", kWidth - 40, button) + kGap;
+            y += next("UnlockCard/CloseButton", 700, std::max(130.0f, line(48) + 40)) + 40;
+            shape(part(self, "UnlockCard")).size(kWidth, y);
+        });
+}
+
 } // namespace
 
 shell::ShareScript& addSharer(Context& c, GameObject& share, const Localised& text) {
@@ -202,6 +239,7 @@ GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localise
         w::labelledButton(c.engine, "CloseButton", card, c.text("close"), closeLook, c.click);
     shape(close).at({0.5f, 0}, {0, 60}, {520, 130}).pivot({0.5f, 0});
     closeWhenClicked(c, close, closer);
+    arrangeUnlockCard(popup);
     return popup;
 }
 

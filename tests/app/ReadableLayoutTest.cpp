@@ -8,8 +8,11 @@
 #include "app/PlatformServices.hpp"
 #include "app/Presentation.hpp"
 #include "app/ScriptDriver.hpp"
+#include "cardmatch/Card.hpp"
+#include "cardmatch/GameManager.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/render/TextRenderer.hpp"
+#include "platform/Reachability.hpp"
 #include "platform/ReadingSettings.hpp"
 #include "tests/app/LayoutAudit.hpp"
 #include "tests/testkit/TestEngine.hpp"
@@ -23,6 +26,15 @@
 
 namespace {
 
+// How the network answers during a tour.
+enum class Network {
+    Offline,
+    // Reachable, but the ad network never answers: no video is ever ready.
+    Silent,
+    // Reachable, and the house ads load and show.
+    Ads,
+};
+
 struct Tour {
     const char* game;
     const char* scene;
@@ -30,6 +42,9 @@ struct Tour {
     // Part of the test's name that tells two tours of one scene apart.
     const char* part = "";
     std::uint64_t seed = 1;
+    Network network = Network::Offline;
+    // Plays along with the script, once a frame.
+    void (*play)(engine::Engine&) = nullptr;
 };
 
 // The party game from its first start: language, policy, menu, categories, a round, its
@@ -252,6 +267,67 @@ Tour levelEnd(const char* file, const std::string& until, const std::string& pop
     return {"ballgame", "scene1Prueba", script, part, 7};
 }
 
+// The unlock offer's answer to a press when no video can come: the device is offline, or the ad
+// network has not answered yet.
+const char* const kVideoUnavailable = R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap PlayButton
+wait 1
+tap CategoryButton(Clone)#2
+wait 2.5
+tap WatchVideoButton
+wait 0.5
+shot video-unavailable
+quit
+)";
+const Tour kVideoOffline{
+    .game = "party", .scene = "party", .script = kVideoUnavailable, .part = "offline_"};
+const Tour kVideoNotReady{.game = "party",
+                          .scene = "party",
+                          .script = kVideoUnavailable,
+                          .part = "silent_",
+                          .network = Network::Silent};
+
+// A player who remembers every card: whenever the game takes a pick, two cards in play that
+// show the same picture are pressed.
+void matchPairs(engine::Engine& e) {
+    auto* game = e.findObjectOfType<PairFlip::GameManager>();
+    if (!game || game->isGameOver || !game->isInput || game->choiceCard) {
+        return;
+    }
+    std::vector<PairFlip::Card*> open;
+    for (const auto& card : game->cards) {
+        if (card && card->ok && card->type >= 0 && card->fg && card->fg->enabled()) {
+            open.push_back(card.get());
+        }
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        for (std::size_t j = i + 1; j < open.size(); ++j) {
+            if (open[i]->type == open[j]->type) {
+                open[i]->OnPress(true);
+                open[j]->OnPress(true);
+                return;
+            }
+        }
+    }
+}
+
+// The card game played through its seven levels to the won panel.
+const Tour kCardsWon{.game = "cardmatch",
+                     .scene = "cardmatch",
+                     .script = R"(wait 1
+tap botonStartMenuPrincipal
+wait 60
+expect-active panelHasTriunfado
+shot won
+quit
+)",
+                     .part = "won_",
+                     .play = matchPairs};
+
 // Screens whose layouts do not yet grow with larger text, so that some of their texts stay
 // below the asked size: every check but that one holds for them. A screen leaves this list once
 // its boxes, rows and lists make room for its texts at full size.
@@ -291,6 +367,10 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
         app::Presentation::create(t.engine(), options);
     ASSERT_TRUE(presentation);
     app::PlatformServices services(t.engine(), options);
+    if (c.tour.network != Network::Offline) {
+        t->services().get<platform::Reachability>()->setOverride(
+            platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     app::registerScenes(t.engine());
     engine::Prefs& prefs = t->prefs();
     prefs.setInt("IDIOMA", c.languageIndex);
@@ -329,6 +409,12 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
         });
     t->loadScene(c.tour.scene);
     while (driver.beforeFrame()) {
+        if (c.tour.network == Network::Ads) {
+            services.poll();
+        }
+        if (c.tour.play) {
+            c.tour.play(t.engine());
+        }
         t.step();
     }
     EXPECT_EQ(driver.failure(), "");
@@ -349,7 +435,8 @@ std::vector<Case> cases() {
                               "level-won", "won_");
     const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
                                "Pierde popup(Clone)", "level-lost", "lost_");
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, won, lost}) {
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, won, lost, kVideoOffline,
+                             kVideoNotReady, kCardsWon}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});

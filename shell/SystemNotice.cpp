@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Placement.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextFlow.hpp"
@@ -54,6 +55,20 @@ SystemNotice& SystemNotice::create(engine::Engine& engine) {
     notice.label = engine::Ref<engine::ui::Text>(
         panel.findChild("SystemNoticeText")->getComponent<engine::ui::Text>());
     return notice;
+}
+
+std::optional<float> SystemNotice::shownDownTo(const engine::Engine& engine) {
+    for (std::size_t i = 0; i < engine.rootCount(); ++i) {
+        const auto* notice = engine.root(i).getComponent<SystemNotice>();
+        const engine::GameObject* card = notice ? notice->panel.get() : nullptr;
+        if (card && card->activeInHierarchy()) {
+            if (const auto placed = engine::ui::placementOf(*card)) {
+                const engine::render::RectF r = placed->canvasRect();
+                return r.y + r.h;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void SystemNotice::update() {

@@ -4,6 +4,8 @@
 #include "engine/Ref.hpp"
 #include "shell/SystemNoticeTexts.hpp"
 
+#include <optional>
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -30,6 +32,10 @@ public:
                                     const std::string& text);
 
     void update() override;
+
+    // How far down the screen (canvas units from its top) the notice shown now reaches, as last
+    // laid out; nothing while none shows.
+    static std::optional<float> shownDownTo(const engine::Engine& engine);
 
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::ui::Text> label;

@@ -14,6 +14,7 @@
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/PopupOpener.hpp"
 
 namespace party::scene {
@@ -83,6 +84,7 @@ void buildGrid(Context& c, GameObject& screen, float below) {
     // A clear graphic lets drags and the wheel work over the gaps between cards.
     view.addComponent<engine::ui::Image>(engine::Color::clear());
     view.addComponent<engine::ui::Mask>().showMaskGraphic = false;
+    view.addComponent<shell::ClearOfNotice>();
     GameObject& content = engine::ui::createUiObject(c.engine, "CategoryGrid", view);
     shape(content).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(0, 0).position(0, 0);
     auto& grid = content.addComponent<engine::ui::GridLayoutGroup>();

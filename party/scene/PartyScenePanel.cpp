@@ -13,6 +13,7 @@
 #include "party/scene/PartyWidgets.hpp"
 #include "shell/AsignaPanelSalir.hpp"
 #include "shell/CambiandoMusicaPanel.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/Popup.hpp"
 
 namespace party::scene {
@@ -83,6 +84,7 @@ void buildHeader(Context& c, GameObject& panel, ControladorJuegoVerdades& round)
 void buildLoading(Context& c, GameObject& panel, ControladorJuegoVerdades& round) {
     GameObject& loading = w::panel(c.engine, "Loading", panel, style::kCard, style::kCardRadius);
     shape(loading).stretch({36, kHeaderHeight, 36, style::kBannerRoom + 24});
+    loading.addComponent<shell::ClearOfNotice>();
     GameObject& dots = engine::ui::createUiObject(c.engine, "LoadingDots", loading);
     shape(dots).at({0.5f, 0.5f}, {0, 80}, {200, 60});
     AnimationClip bounce;
@@ -266,6 +268,7 @@ GameObject& buildGamePanel(Context& c) {
 
     GameObject& area = engine::ui::createUiObject(c.engine, "QuestionArea", panel);
     shape(area).stretch({36, kHeaderHeight, 36, style::kBannerRoom + 24});
+    area.addComponent<shell::ClearOfNotice>();
     round.panelContenedor = area;
     buildLoading(c, panel, round);
     buildFinish(c, panel, round);

@@ -5,8 +5,10 @@
 
 namespace apptest {
 
-ScriptedParty::ScriptedParty() {
+ScriptedParty::ScriptedParty(std::pair<int, int> window) {
     options_.headless = true;
+    options_.windowWidth = window.first;
+    options_.windowHeight = window.second;
     options_.offline = true;
     presentation_ = app::Presentation::create(t_.engine(), options_);
     services_.emplace(t_.engine(), options_);

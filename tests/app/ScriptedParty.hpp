@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace apptest {
 
@@ -16,7 +17,8 @@ namespace apptest {
 // each `shot NAME` of the script calls `atShot` with NAME instead of taking a picture.
 class ScriptedParty {
 public:
-    ScriptedParty();
+    // `window`: the output's size in pixels, which the text is measured for.
+    explicit ScriptedParty(std::pair<int, int> window = {540, 960});
 
     testkit::TestEngine& test() { return t_; }
     engine::Engine& engine() { return t_.engine(); }

@@ -58,42 +58,52 @@ void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
     }
 }
 
+// In every language, at every text size and at both window sizes (the words are measured for
+// the window).
 TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
-    for (const auto& [code, index] : languages) {
-        SCOPED_TRACE(code);
-        apptest::ScriptedParty app;
-        shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
-        notice.label->text =
-            shell::SystemNoticeTexts::text(shell::SystemNoticeTexts::Kind::DiskFull, index);
-        notice.panel->setActive(true);
-        auto* ui = app.engine().services().get<engine::ui::UiSystem>();
-        ASSERT_TRUE(ui);
+    for (const auto window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        for (int step = 0; step < platform::reading::kTextSteps; ++step) {
+            for (const auto& [code, index] : languages) {
+                SCOPED_TRACE(std::string(code) + " x" +
+                             std::to_string(platform::reading::textScaleFor(step)) + " " +
+                             std::to_string(window.first));
+                apptest::ScriptedParty app(window);
+                app.engine().prefs().setInt(platform::reading::kTextKey, step);
+                platform::reading::apply(app.engine());
+                shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
+                notice.label->text =
+                    shell::SystemNoticeTexts::text(shell::SystemNoticeTexts::Kind::DiskFull, index);
+                notice.panel->setActive(true);
+                auto* ui = app.engine().services().get<engine::ui::UiSystem>();
+                ASSERT_TRUE(ui);
 
-        std::string script = kRound;
-        script.replace(script.find("%LANG%"), 6, code);
-        std::vector<std::string> found;
-        int stops = 0;
-        const std::string failure = app.run(script, [&](const std::string& stop) {
-            ++stops;
-            auto card = ui->screenRect(*notice.panel);
-            EXPECT_TRUE(card) << stop;
-            // What is on top at each stop: the panel covers the category screen.
-            const engine::GameObject* shown =
-                app.engine().find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
-            EXPECT_TRUE(shown) << stop;
-            if (card && shown) {
-                covered(*ui, *shown, *card, stop, found);
+                std::string script = kRound;
+                script.replace(script.find("%LANG%"), 6, code);
+                std::vector<std::string> found;
+                int stops = 0;
+                const std::string failure = app.run(script, [&](const std::string& stop) {
+                    ++stops;
+                    auto card = ui->screenRect(*notice.panel);
+                    EXPECT_TRUE(card) << stop;
+                    // What is on top at each stop: the panel covers the category screen.
+                    const engine::GameObject* shown =
+                        app.engine().find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
+                    EXPECT_TRUE(shown) << stop;
+                    if (card && shown) {
+                        covered(*ui, *shown, *card, stop, found);
+                    }
+                });
+                EXPECT_EQ(failure, "");
+                EXPECT_EQ(stops, 3);
+                std::string all;
+                for (const std::string& f : found) {
+                    all += f + "\n";
+                }
+                EXPECT_TRUE(found.empty()) << all;
             }
-        });
-        EXPECT_EQ(failure, "");
-        EXPECT_EQ(stops, 3);
-        std::string all;
-        for (const std::string& f : found) {
-            all += f + "\n";
         }
-        EXPECT_TRUE(found.empty()) << all;
     }
 }
 

@@ -1,0 +1,46 @@
+#include "shell/ClearOfNotice.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/Placement.hpp"
+#include "shell/SystemNotice.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+void ClearOfNotice::update() {
+    engine::GameObject& area = gameObject();
+    const auto placed = area.hasRect() ? engine::ui::placementOf(area) : std::nullopt;
+    const auto parent = area.parent() ? engine::ui::placementOf(*area.parent()) : std::nullopt;
+    const std::optional<float> notice = SystemNotice::shownDownTo(engine());
+    if (!placed || !parent || parent->scale.y <= 0) {
+        return;
+    }
+    // Where the top was built, in canvas units from the screen's top.
+    const float top = placed->canvasRect().y - given_ * parent->scale.y;
+    const float wanted = notice && *notice > top ? (*notice + kGap - top) / parent->scale.y : 0;
+    if (std::abs(wanted - given_) > 0.5f) {
+        give(wanted);
+    }
+}
+
+void ClearOfNotice::onDisable() {
+    give(0);
+}
+
+void ClearOfNotice::give(float given) {
+    engine::GameObject& area = gameObject();
+    if (!area.hasRect()) {
+        return;
+    }
+    // The bottom stays: the height shrinks and the pivot comes down with its share of it.
+    engine::RectTransform& r = area.rect();
+    const float more = given - given_;
+    r.sizeDelta.y -= more;
+    r.anchoredPosition.y -= r.pivot.y * more;
+    given_ = given;
+}
+
+} // namespace shell

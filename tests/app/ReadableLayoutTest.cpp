@@ -239,6 +239,9 @@ shot level-start
 tap BotonJugar
 wait 2
 shot level-hud
+tap BotonReloj
+wait 0.6
+shot level-hourglass
 back
 wait 1
 shot level-back

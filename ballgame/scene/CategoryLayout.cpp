@@ -45,7 +45,8 @@ void arrangeHeader(GameObject& canvas, float k) {
     }
     // Back and coins keep their row; the title takes the screen's width under them.
     shape(*back).anchor({0, 1}).pivot({0, 0.5f}).size(120, 120).position(30, -kBarHeight / 2);
-    shape(*coins).anchor({1, 1}).pivot({1, 0.5f}).size(330, 110).position(-30, -kBarHeight / 2);
+    // Wider, so that a four-figure total keeps its size.
+    shape(*coins).anchor({1, 1}).pivot({1, 0.5f}).size(330 * k, 110).position(-30, -kBarHeight / 2);
     shape(*title)
         .anchors({0, 1}, {1, 1})
         .pivot({0.5f, 1})

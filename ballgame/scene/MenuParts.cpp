@@ -12,6 +12,8 @@
 #include "engine/ui/UiSystem.hpp"
 #include "shell/PopupCopy.hpp"
 
+#include <algorithm>
+
 namespace ballgame {
 
 using engine::GameObject;
@@ -205,6 +207,10 @@ void buildShop(MenuContext& c, GameObject& panel) {
             if (GameObject* o = shop->findChild(names[i])) {
                 arrangeCard(*o, i, k);
             }
+        }
+        // A four-figure total keeps its size.
+        if (GameObject* coins = shop->findChild("TiendaMonedas")) {
+            shape(*coins).size(360 * std::max(k, 1.0f), 110);
         }
     });
 }

@@ -380,6 +380,8 @@ TEST_P(ReadableLayout, EveryScreenFitsReadsAndCanBeTapped) {
     prefs.setInt("Idioma", c.languageIndex == 0 ? 1 : 2);
     prefs.setInt(platform::reading::kTextKey, c.textStep);
     prefs.setInt(platform::reading::kContrastKey, 1);
+    // A ball game player with coins to spend: a four-figure total has to fit its counters.
+    prefs.setInt("Monedas", 1250);
     platform::reading::apply(t.engine());
     // A pack of three questions, played to its end; the first as long as the longest shipped
     // ones, so that larger text has to stay clear of the answer buttons.

@@ -80,17 +80,20 @@ float textScale(LevelContext& c) {
 
 constexpr float kTitleSize = 84;
 
-// The height of a popup's title: with larger text a second line when one does not hold it (or
-// when it cannot be measured).
+// Whether `text` holds on one bold line of a sheet at `size`; not when it cannot be measured.
+bool holdsOneLine(LevelContext& c, const std::string& text, float size) {
+    auto* measure = c.e.services().get<engine::ui::TextMeasure>();
+    // A little short of the sheet line's width, for the letters' own overhang.
+    constexpr float kLineWidth = 940 - 80 - 24;
+    return measure && measure->width(text, size, true) <= kLineWidth;
+}
+
+// The height of a popup's title: with larger text a second line when one does not hold it.
 float titleHeight(LevelContext& c, const std::string& title, float k) {
     if (k <= 1) {
         return 110;
     }
-    auto* measure = c.e.services().get<engine::ui::TextMeasure>();
-    // A little short of the sheet line's width, for the letters' own overhang.
-    constexpr float kLineWidth = 940 - 80 - 24;
-    const bool oneLine = measure && measure->width(title, kTitleSize * k, true) <= kLineWidth;
-    return (oneLine ? 1.3f : 2.4f) * kTitleSize * k;
+    return (holdsOneLine(c, title, kTitleSize * k) ? 1.3f : 2.4f) * kTitleSize * k;
 }
 
 void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
@@ -98,15 +101,22 @@ void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
     // that tells what to find gets room for a second line.
     const float k = textScale(c);
     const float second = k > 1 ? 80 * k : 0;
+    // A category name too long for a line gets a second one, out of the room over play.
+    const std::string& name = c.config->nombreCategoria;
+    const float category = k > 1 && !holdsOneLine(c, name, 56 * k) ? 2.4f * 56 * k : 80 * k;
+    const float down = category - 80 * k;
     Sheet s = popupTemplate(c, "PopupComienzo", 1180 * k + second);
     GameObject& sheet = *s.sheet;
-    line(c, sheet, "ComienzoCategoria", c.config->nombreCategoria, 60 * k, 80 * k, 56,
-         style::kMuted);
+    line(c, sheet, "ComienzoCategoria", name, 60 * k, category, 56, style::kMuted);
     c.config->objetoTituloNivelComienzo = sheet.findChild("ComienzoCategoria");
     c.config->objetoNumeroNivel =
-        line(c, sheet, "ComienzoNivel", "", 140 * k, 110 * k, 90, style::kInk).gameObject();
+        line(c, sheet, "ComienzoNivel", "", 140 * k + down, 110 * k, 90, style::kInk).gameObject();
     GameObject& badge = w::panel(c.e, "ComienzoObjetivo", sheet, style::kGold, 110 * k);
-    shape(badge).anchor({0.5f, 1}).pivot({0.5f, 1}).size(220 * k, 220 * k).position(0, -280 * k);
+    shape(badge)
+        .anchor({0.5f, 1})
+        .pivot({0.5f, 1})
+        .size(220 * k, 220 * k)
+        .position(0, -280 * k - down);
     engine::ui::Text& count =
         w::label(c.e, "ComienzoNumero", badge, "", 110, style::kGoldInk, true);
     c.config->objetoNumeroBubblePopUp = count.gameObject();
@@ -114,10 +124,14 @@ void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
     if (auto at = find.find("{n}"); at != std::string::npos) {
         find.replace(at, 3, std::to_string(c.level.numeroBubbles));
     }
-    line(c, sheet, "ComienzoTexto", find, 530 * k, 80 * k + second, 56, style::kInk);
+    line(c, sheet, "ComienzoTexto", find, 530 * k + down, 80 * k + second, 56, style::kInk);
     // A few of the level's icons, as a taste of what falls.
     GameObject& row = engine::ui::createUiObject(c.e, "ComienzoIconos", sheet);
-    shape(row).anchor({0.5f, 1}).pivot({0.5f, 1}).size(800, 120 * k).position(0, -630 * k - second);
+    shape(row)
+        .anchor({0.5f, 1})
+        .pivot({0.5f, 1})
+        .size(800, 120 * k)
+        .position(0, -630 * k - second - down);
     const float pitch = std::min(150 * k, 176.0f);
     for (std::size_t i = 0; i < 5 && i < c.icons.size(); ++i) {
         GameObject& ball =
@@ -131,7 +145,7 @@ void buildStart(LevelContext& c, activaPopUpMojonero& popups) {
                  c.icons[i * 7 % c.icons.size()].emoji, 70, style::kInk, false);
     }
     engine::ui::Text& how = line(c, sheet, "ComienzoAyuda", c.texts.label("howTo"),
-                                 780 * k + second, 150 * k, 40, style::kMuted);
+                                 780 * k + second + down, 150 * k, 40, style::kMuted);
     how.bold = false;
     scoreControll* score = c.score;
     engine::Ref<shell::Popup> popup(*s.root->getComponent<shell::Popup>());

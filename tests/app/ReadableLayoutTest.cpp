@@ -248,6 +248,13 @@ shot level-back
 quit
 )"};
 
+// The start of the level whose category has the longest name.
+const Tour kLongCategory{"ballgame", "sceneAplicaciones", R"(wait 1
+shot level-start-long-category
+quit
+)",
+                         "long_category_"};
+
 // A level of the ball game played to its end by one of its driver scripts (on their seed, so
 // that the same balls fall), with a stop at `popup` where the script goes on with `until`.
 Tour levelEnd(const char* file, const std::string& until, const std::string& popup,
@@ -440,8 +447,8 @@ std::vector<Case> cases() {
                               "level-won", "won_");
     const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
                                "Pierde popup(Clone)", "level-lost", "lost_");
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, won, lost, kVideoOffline,
-                             kVideoNotReady, kCardsWon}) {
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, kLongCategory, won, lost,
+                             kVideoOffline, kVideoNotReady, kCardsWon}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});

@@ -77,11 +77,13 @@ Presentation::Presentation(engine::Engine& engine,
     engine_.services().set<engine::audio::AudioDevice>(engine::audio::openAudioDevice(
         engine_.sharedLog(), headless_ ? engine::audio::AudioOutput::None
                                        : engine::audio::AudioOutput::SpeakersInBackground));
-    // Every sound is small: read once here, so that no scene in a window waits on the disk for
-    // one. Music is only measured here: it is decoded as it plays, and never by the silent
-    // device. Headless, where no frame is watched, a sound is read when a scene first asks.
+    // Every sound is small: all are read on a worker while the game starts, so that no scene in
+    // a window waits on the disk for one. Not before SDL's video start, which reads a file a
+    // character at a time: with a second thread, each of those reads takes a lock. Music is
+    // only measured: it is decoded as it plays, and never by the silent device. Headless, where
+    // no frame is watched, a sound is read when a scene first asks.
     if (!headless_) {
-        engine::audio::AudioClips::of(engine_).preloadAll();
+        engine::audio::AudioClips::of(engine_).preloadInBackground();
     }
     engine_.services().set<engine::ui::TextMeasure>(
         std::make_shared<RendererTextMeasure>(*renderer_));

@@ -2,13 +2,26 @@
 
 namespace engine::render {
 
+namespace {
+
+ImageLibrary::Opening opened(Log& log, const std::string& soname) {
+    ImageLibrary::Opening opening = ImageLibrary::open(soname);
+    if (!opening.library && opening.first) {
+        log.warning("render: " + opening.problem + "; pictures are drawn as their colour");
+    }
+    return opening;
+}
+
+} // namespace
+
+const ImageLibrary* openPictureDecoder(Log& log, const std::string& soname) {
+    return opened(log, soname).library;
+}
+
 DecodedPicture decodePicture(SDL_RWops& stream, Log& log, const std::string& soname) {
-    const ImageLibrary::Opening opening = ImageLibrary::open(soname);
+    const ImageLibrary::Opening opening = opened(log, soname);
     DecodedPicture decoded;
     if (!opening.library) {
-        if (opening.first) {
-            log.warning("render: " + opening.problem + "; pictures are drawn as their colour");
-        }
         decoded.error = opening.problem;
         decoded.noDecoder = true;
         return decoded;

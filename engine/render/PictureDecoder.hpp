@@ -22,4 +22,8 @@ struct DecodedPicture {
 DecodedPicture decodePicture(SDL_RWops& stream, Log& log,
                              const std::string& soname = ImageLibrary::defaultSoname());
 
+// SDL_image opened from `soname` as decodePicture opens it, with its warning; null without it.
+const ImageLibrary* openPictureDecoder(Log& log,
+                                       const std::string& soname = ImageLibrary::defaultSoname());
+
 } // namespace engine::render

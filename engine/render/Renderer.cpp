@@ -311,10 +311,12 @@ std::unique_ptr<Renderer> Renderer::create(const RendererOptions& options,
             noDisplay(SDL_GetError());
             return nullptr;
         }
-        // A window shows text in its first frame: fontconfig's search runs beside the rest of
-        // the start. Not sooner: while the process has one thread, C's stdio reads without
-        // locking, and SDL's video start reads the locale's compose table a character at a time.
+        // A window shows text and pictures in its first frame: fontconfig's search and the
+        // opening of SDL_image run beside the rest of the start. Not sooner: while the process has
+        // one thread, C's stdio reads without locking, and SDL's video start reads the locale's
+        // compose table a character at a time.
         state->text.fonts().findInBackground();
+        state->sprites.openDecoderInBackground();
         state->videoStarted = true;
         if (const std::string driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
             noDisplay("only the " + driver + " video driver");

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.hpp"
 
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/SpriteDecode.hpp"
 #include "engine/render/SpritePrefetch.hpp"
 #include "engine/render/SurfaceOps.hpp"
@@ -173,6 +174,13 @@ void SpriteLibrary::prefetch() {
             [soname = imageSoname_](const SpritePrefetch::Job& job, Log& log) {
                 return decodeSprite(assets::AssetLoader(log), job.file, log, soname);
             });
+    }
+}
+
+void SpriteLibrary::openDecoderInBackground() {
+    if (!decoderOpening_.valid()) {
+        decoderOpening_ =
+            std::async(std::launch::async, [this] { openPictureDecoder(log_, imageSoname_); });
     }
 }
 

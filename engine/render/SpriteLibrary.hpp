@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     // window, after its first frame). Once; later calls do nothing.
     void prefetch();
     std::size_t prefetched() const;
+    // Opens the picture decoder on a worker (a window, whose first frame shows pictures), so
+    // that the first picture drawn waits only for what is left of that. Once.
+    void openDecoderInBackground();
 
     // Textures belong to one SDL renderer; changing it drops them.
     void setRenderer(SDL_Renderer* renderer);
@@ -89,6 +93,7 @@ private:
     Log& log_;
     assets::AssetLoader loader_;
     std::string imageSoname_;
+    std::future<void> decoderOpening_; // waited for when this goes
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<std::string, Entry> entries_;
     std::set<std::string, std::less<>> reportedMissing_;

@@ -5,9 +5,11 @@
 #include "tests/engine/audio/TestSounds.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <thread>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -120,11 +122,17 @@ TEST_F(AudioClipTest, PcmClipIsCutAtTheClipLimit) {
     EXPECT_EQ(t.logCount("clip long is longer than"), 1u);
 }
 
-TEST_F(AudioClipTest, PreloadAllDecodesEverySoundOfTheFolder) {
+TEST_F(AudioClipTest, PreloadReadsEverySoundOfTheFolderOnAWorker) {
     audiotest::writeWav(sounds.path() / "a.wav", 10, 1, 22050);
     audiotest::writeWav(sounds.path() / "b.wav", 10, 1, 22050);
     std::ofstream(sounds.path() / "README.md") << "not a sound";
-    clips.preloadAll();
+    clips.preloadInBackground();
+    clips.preloadInBackground();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (clips.preloaded() < 2 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(clips.preloaded(), 2u);
     auto a = clips.get("a");
     std::filesystem::remove_all(sounds.path());
     std::filesystem::create_directories(sounds.path());

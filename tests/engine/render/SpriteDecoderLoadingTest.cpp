@@ -72,6 +72,8 @@ TEST_F(SpriteDecoderLoadingTest, WithoutSdlImageSpritesDrawTheirColourAndTheLogS
     const std::string missing = "libpartygame-no-such-image.so.0";
     auto renderer = makeWith(missing);
     ASSERT_TRUE(renderer);
+    // As a window does: the line is not lost when the worker is the first to try.
+    renderer->sprites().openDecoderInBackground();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(drawOne(*renderer, picture("blue")), (Rgb{0, 255, 255}));
     }

@@ -63,7 +63,7 @@ void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
 TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
-    for (const auto window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         for (int step = 0; step < platform::reading::kTextSteps; ++step) {
             for (const auto& [code, index] : languages) {
                 SCOPED_TRACE(std::string(code) + " x" +

@@ -11,6 +11,7 @@
 #include "party/EstadoCategoriaBloq.hpp"
 #include "party/ModificaBotonCategoria.hpp"
 #include "party/PackNotice.hpp"
+#include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
@@ -42,6 +43,12 @@ void buildHeader(Context& c, GameObject& screen) {
         w::localisedText(c.engine, "CategoriesTitle", header, c.text("categories"),
                          {style::kTitleSize, style::kWhite, true});
     shape(title.gameObject()).stretch({200, 40, 200, 40});
+    // With larger text the title takes the width beside the back button, which then stays in
+    // its place at the margin instead of being pushed to the edge as the title widens.
+    arrangeForLargerText(screen, {"CategoriesHeader/CategoriesTitle"}, [](GameObject& self, float) {
+        shape(part(self, "CategoriesHeader/CategoriesTitle"))
+            .stretch({style::kMargin + style::kRoundButton + 16, 40, style::kMargin - 12, 40});
+    });
 }
 
 // Which of the player's packs did not load and why, above the cards; a tap shows the next ones.

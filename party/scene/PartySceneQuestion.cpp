@@ -2,8 +2,11 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextFlow.hpp"
 #include "party/ActualizaEstadisticas.hpp"
 #include "party/ModificadorPregunta.hpp"
+#include "party/SkipFillsRow.hpp"
 #include "party/cambioTexto.hpp"
 #include "party/scene/LargerTextParts.hpp"
 #include "party/scene/PartyGlyphs.hpp"
@@ -25,6 +28,9 @@ using engine::ui::TextAlignment;
 namespace w = widgets;
 
 constexpr float kBarWidth = 920;
+// With larger text "skip" beside the arrow back, from the row's middle (see SkipFillsRow).
+constexpr float kLargerSkipX = 75;
+constexpr float kLargerSkipWidth = 810;
 constexpr float kBarHeight = 84;
 
 GameObject& topText(Context& c, const std::string& name, GameObject& parent, float fromTop,
@@ -102,6 +108,11 @@ void buildAskView(Context& c, GameObject& panel, ModificadorPregunta& parts) {
     parts.botonPreguntaAnterior = previous;
     GameObject& skip = moveButton(c, ask, "SkipButton", "skip", "skip", 236);
     w::onClick(skip, parts, &ModificadorPregunta::PasandoDeResponder);
+    auto& row = skip.addComponent<SkipFillsRow>();
+    row.previous = previous;
+    row.besideX = kLargerSkipX;
+    row.besideWidth = kLargerSkipWidth;
+    row.aloneWidth = kLargerSkipWidth + kLargerSkipX * 2;
 }
 
 // With larger text the counter chip widens for its words, the answer buttons take the card's
@@ -141,8 +152,8 @@ void arrangeAskView(GameObject& panel) {
             part(previous, "PreviousButtonLabel").setActive(false);
             shape(part(previous, "PreviousButtonIcon")).position(38, 0);
             shape(part(self, "AskView/SkipButton"))
-                .size(810, kMoveHeight)
-                .position(75, kMoveBottom);
+                .size(kLargerSkipWidth, kMoveHeight)
+                .position(kLargerSkipX, kMoveBottom);
         },
         [](GameObject& self) {
             part(self, "AskView/PreviousButton/PreviousButtonLabel").setActive(true);
@@ -216,6 +227,8 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
     auto& scroll = view.addComponent<engine::ui::ScrollRect>();
     scroll.content = content;
     scroll.setEnabled(false);
+    // With larger text a long question takes the lines it needs and what follows moves down.
+    content.addComponent<engine::ui::TextFlow>();
 
     GameObject& question =
         topText(c, "ResultQuestion", content, 160, {930, 220}, {46, style::kMuted, true});
@@ -238,6 +251,9 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
                                       {64, style::kMuted, true, TextAlignment::MiddleRight});
     shape(small.gameObject()).at({0.5f, 1}, {-470, -1030}, {250, 90}).pivot({0, 1});
     parts.objResPeq = small.gameObject();
+    // Where the bar's caption shows above it: with larger text it keeps the bar in step with
+    // what moves down above it.
+    shape(engine::ui::createUiObject(c.engine, "BarCaptionRoom", content)).size(0, 0);
     buildBar(c, content, stats);
 
     GameObject& share = w::roundButton(c.engine, "ShareButton", result, style::kSoft, 160, c.click);
@@ -259,11 +275,12 @@ void buildResultView(Context& c, GameObject& panel, ModificadorPregunta& parts) 
     w::onClick(next, parts, &ModificadorPregunta::OtraPregunta);
 }
 
-// With larger text the result takes the card's width, the figure over its words, then the bar
-// and the other figure; taller than the room above the buttons, it scrolls there.
+// With larger text the result takes the card's width: the figure over its words, then the bar
+// and the other figure, in sight above the buttons; the message follows the split. Taller than
+// the room above the buttons, it scrolls there.
 void arrangeResultView(GameObject& panel) {
-    constexpr float kBarTop = 1400;
-    constexpr float kContentHeight = 1640;
+    constexpr float kBarTop = 940;
+    constexpr float kContentHeight = 1500;
     constexpr float kAboveButtons = 230;
     const auto scrolls = [](GameObject& self, bool on) {
         GameObject& view = part(self, "ResultView/ResultScroll");
@@ -277,8 +294,8 @@ void arrangeResultView(GameObject& panel) {
     arrangeForLargerText(
         panel,
         {"ResultView/ResultScroll", in, at("ResultQuestion"), at("MatchBadge"), at("RareBadge"),
-         at("AnswerMessage"), at("BigFigure"), at("SmallFigure"), at("SplitBar"),
-         at("SplitBar/YesBar/BigCaption"), at("SplitBar/YesBar/SmallCaption"),
+         at("AnswerMessage"), at("BigFigure"), at("BarCaptionRoom"), at("SmallFigure"),
+         at("SplitBar"), at("SplitBar/YesBar/BigCaption"), at("SplitBar/YesBar/SmallCaption"),
          at("SplitBar/NoBar/BigCaption"), at("SplitBar/NoBar/SmallCaption")},
         [scrolls, at](GameObject& self, float) {
             const auto top = [&](const std::string& path, float fromTop, engine::Vec2 size) {
@@ -290,13 +307,20 @@ void arrangeResultView(GameObject& panel) {
                 .pivot({0.5f, 1})
                 .size(0, kContentHeight)
                 .position(0, 0);
-            top(at("ResultQuestion"), 150, {960, 340});
-            top(at("MatchBadge"), 500, {900, 120});
-            top(at("RareBadge"), 500, {900, 120});
-            top(at("AnswerMessage"), 630, {960, 310});
+            top(at("ResultQuestion"), 150, {960, 180});
+            // Held to its size: a long question takes more lines (see the content's TextFlow).
+            part(self, at("ResultQuestion").c_str()).getComponent<engine::ui::Text>()->bestFit =
+                false;
+            top(at("MatchBadge"), 340, {900, 110});
+            top(at("RareBadge"), 340, {900, 110});
+            constexpr float kFigureTop = 460;
+            constexpr float kFigureHeight = 350;
             shape(part(self, at("BigFigure").c_str()))
-                .at({0.5f, 1}, {-480, -950}, {640, 320})
+                .at({0.5f, 1}, {-480, -kFigureTop}, {640, kFigureHeight})
                 .pivot({0, 1});
+            top(at("BarCaptionRoom"), kFigureTop + kFigureHeight,
+                {kBarWidth, kBarTop - kFigureTop - kFigureHeight});
+            top(at("AnswerMessage"), kBarTop + kBarHeight + 156, {960, 310});
             top(at("SplitBar"), kBarTop, {kBarWidth, kBarHeight});
             shape(part(self, at("SmallFigure").c_str()))
                 .at({0.5f, 1}, {-480, -(kBarTop + kBarHeight + 16)}, {300, 120})
@@ -312,7 +336,11 @@ void arrangeResultView(GameObject& panel) {
             }
             scrolls(self, true);
         },
-        [scrolls](GameObject& self) { scrolls(self, false); });
+        [scrolls, at](GameObject& self) {
+            scrolls(self, false);
+            part(self, at("ResultQuestion").c_str()).getComponent<engine::ui::Text>()->bestFit =
+                true;
+        });
 }
 
 } // namespace

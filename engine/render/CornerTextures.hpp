@@ -16,6 +16,10 @@ public:
 
     std::size_t texturesCreated() const { return texturesCreated_; }
 
+    // The pixels of such a disc (ARGB, white): each pixel's alpha is the share of its 4 x 4
+    // sample points inside the circle. Null when it cannot be made.
+    static SurfacePtr discPixels(int radiusPx);
+
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::map<int, TexturePtr> discs_;

@@ -141,6 +141,16 @@ void GroupNamesPanel::AgregaJugador() {
     if (engine::ui::TextField* field = filas[mostrados_ - 1].campo.get()) {
         field->focus();
     }
+    if (engine::ui::ScrollRect* view = desplazamiento.get()) {
+        const engine::GameObject* add = botonAgregar.get();
+        const engine::GameObject* row = filas[mostrados_ - 1].fila.get();
+        // The new row, and the add button under it while there is room for more.
+        for (const engine::GameObject* shown : {add && add->activeSelf() ? add : nullptr, row}) {
+            if (shown) {
+                view->reveal(*shown);
+            }
+        }
+    }
 }
 
 void GroupNamesPanel::QuitaJugador(std::size_t fila) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/TextField.hpp"
 #include "party/GroupNameRules.hpp"
 #include "party/Localised.hpp"
@@ -39,6 +40,8 @@ public:
     std::vector<Fila> filas;
     // Takes the place of the first hidden row.
     engine::Ref<engine::GameObject> botonAgregar;
+    // The view the rows scroll in: an added row and the add button are scrolled into it.
+    engine::Ref<engine::ui::ScrollRect> desplazamiento;
     engine::Ref<engine::GameObject> botonEmpezar;
     engine::Ref<engine::GameObject> avisoFaltan;
     engine::Ref<engine::GameObject> avisoRepetido;

@@ -88,6 +88,24 @@ void ScrollRect::scrollBy(Vec2 delta) {
     clampContent();
 }
 
+void ScrollRect::reveal(const GameObject& object) {
+    auto b = bounds();
+    auto target = placementOf(object);
+    if (!b || !target || !vertical) {
+        return;
+    }
+    // Canvas rects run y down; moving the content up (y up) shows what is below.
+    const render::RectF r = target->canvasRect();
+    const float below = (r.y + r.h) - (b->viewport.y + b->viewport.h);
+    const float above = b->viewport.y - r.y;
+    if (above > 0 || r.h > b->viewport.h) {
+        scrollBy({0, -above});
+    } else if (below > 0) {
+        scrollBy({0, below});
+    }
+    stopMovement();
+}
+
 float ScrollRect::verticalNormalizedPosition() const {
     auto b = bounds();
     if (!b || b->content.h <= b->viewport.h) {

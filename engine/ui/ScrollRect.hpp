@@ -38,6 +38,9 @@ public:
 
     // Moves the content by `delta` canvas units (y up) along the enabled axes, then clamps it.
     void scrollBy(Vec2 delta);
+    // Scrolls vertically by the least that shows all of `object` (a part of the content), or its
+    // top when it is taller than the viewport.
+    void reveal(const GameObject& object);
     // Brings the content back within bounds; the UI calls it in every layout.
     void clampContent();
     void stopMovement() { velocity_ = {}; }

@@ -240,7 +240,9 @@ GroupNamesPanel& buildGroupNames(Context& c, GameObject& menu) {
     GameObject& view = engine::ui::createUiObject(c.engine, "GroupNamesScroll", screen);
     view.addComponent<engine::ui::Image>(engine::Color::clear());
     GameObject& list = engine::ui::createUiObject(c.engine, "GroupNamesList", view);
-    view.addComponent<engine::ui::ScrollRect>().content = list;
+    auto& scroll = view.addComponent<engine::ui::ScrollRect>();
+    scroll.content = list;
+    panel.desplazamiento = scroll;
     for (std::size_t i = 0; i < GroupRound::kMaxPlayers; ++i) {
         panel.filas.push_back(buildRow(c, list, panel, i));
     }

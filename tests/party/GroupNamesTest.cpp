@@ -4,6 +4,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/TextField.hpp"
 #include "engine/ui/UiSetup.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "party/GroupNameRules.hpp"
 #include "party/GroupNamesPanel.hpp"
 #include "party/GroupPlayers.hpp"
@@ -182,6 +183,40 @@ TEST_F(GroupNamesScreen, ShowNamesSwitchKeepsItsOwnKey) {
     t.restart();
     start();
     EXPECT_TRUE(panel->nombresVisibles->activeSelf());
+}
+
+// With larger text fewer rows fit between the hint and the switch: each player added scrolls the
+// list so that the new row and the add button under it can be seen and tapped.
+TEST_F(GroupNamesScreen, WithLargerTextAnAddedRowAndTheAddButtonScrollIntoView) {
+    start();
+    auto* ui = t->services().get<engine::ui::UiSystem>();
+    engine::ui::Readability larger = ui->readability();
+    larger.textScale = 1.5f;
+    ui->setReadability(larger);
+    t.step();
+    const engine::GameObject& view =
+        *panel->desplazamiento->gameObject().findChild("GroupNamesList")->parent();
+    for (std::size_t players = 3; players <= 8; ++players) {
+        SCOPED_TRACE(players);
+        panel->AgregaJugador();
+        t.step();
+        const auto box = ui->screenRect(view);
+        ASSERT_TRUE(box);
+        std::vector<const engine::GameObject*> shown = {panel->filas[players - 1].fila.get()};
+        if (players < 8) {
+            shown.push_back(panel->botonAgregar.get());
+        }
+        for (const engine::GameObject* o : shown) {
+            const auto r = ui->screenRect(*o);
+            ASSERT_TRUE(r) << o->name();
+            EXPECT_GE(r->y, box->y - 0.5f) << o->name();
+            EXPECT_LE(r->y + r->h, box->y + box->h + 0.5f) << o->name();
+        }
+        EXPECT_EQ(ui->hitTest({540, panel->botonAgregar->activeSelf()
+                                        ? ui->screenRect(*panel->botonAgregar)->y + 10
+                                        : box->y + 10}) != nullptr,
+                  true);
+    }
 }
 
 } // namespace

@@ -18,6 +18,10 @@ void ClearOfNotice::update() {
     if (!placed || !parent || parent->scale.y <= 0) {
         return;
     }
+    const engine::RectTransform& r = area.rect();
+    if (left_ && (left_->x != r.sizeDelta.y || left_->y != r.anchoredPosition.y)) {
+        given_ = 0;
+    }
     // Where the top was built, in canvas units from the screen's top.
     const float top = placed->canvasRect().y - given_ * parent->scale.y;
     const float wanted = notice && *notice > top ? (*notice + kGap - top) / parent->scale.y : 0;
@@ -41,6 +45,7 @@ void ClearOfNotice::give(float given) {
     r.sizeDelta.y -= more;
     r.anchoredPosition.y -= r.pivot.y * more;
     given_ = given;
+    left_ = engine::Vec2{r.sizeDelta.y, r.anchoredPosition.y};
 }
 
 } // namespace shell

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/math/Vec2.hpp"
+
+#include <optional>
 
 namespace shell {
 
@@ -21,6 +24,9 @@ private:
     void give(float given);
 
     float given_ = 0;
+    // The height and place it left the area at: a builder that lays the area out anew (for
+    // another text size) starts it again from what it built.
+    std::optional<engine::Vec2> left_;
 };
 
 } // namespace shell

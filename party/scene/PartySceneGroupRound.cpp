@@ -7,6 +7,7 @@
 #include "party/scene/PartySceneParts.hpp"
 #include "party/scene/PartyStyle.hpp"
 #include "party/scene/PartyWidgets.hpp"
+#include "shell/ClearOfNotice.hpp"
 
 #include <algorithm>
 #include <initializer_list>
@@ -229,6 +230,7 @@ GameObject& buildGroupRound(Context& c, GameObject& pick) {
     buildBackground(c, panel, round);
     GameObject& header = buildHeader(c, panel, round);
     GameObject& card = w::panel(c.engine, "GroupCard", panel, style::kCard, style::kCardRadius);
+    card.addComponent<shell::ClearOfNotice>();
     arrangeHeader(panel, header, card);
     buildAskView(c, card, round);
     buildHandOver(c, card, round);

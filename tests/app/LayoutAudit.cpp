@@ -393,6 +393,9 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
     }
     targetsSeen_ += targets.size();
     for (const Target& t : targets) {
+        if (t.object && !reach.canSee(*t.object, t.rect, kCanvas, true)) {
+            problem("tap target " + name(t) + " is cut at the screen's edge: " + describe(t.rect));
+        }
         if (t.rect.h < kMinTapHeight - 0.5f) {
             problem("tap target " + name(t) + " is " + std::to_string(static_cast<int>(t.rect.h)) +
                     " tall");

@@ -12,8 +12,8 @@ namespace apptest {
 
 // What the canvas shows now, checked from its laid-out rectangles and the commands it draws:
 // - every text's laid-out extent stays inside its box (no line cut, no word broken);
-// - no text or tap target lies off the screen, wholly or (a text) in part, where no scroll view
-//   a player can move brings it into view (a screen slid away whole until called is not shown);
+// - no text or tap target lies off the screen, wholly or in part, where no scroll view a player
+//   can move brings it into view (a screen slid away whole until called is not shown);
 // - no two texts overlap, no text lies over a tap target it is not part of, no two tap targets
 //   overlap, and every tap target is at least kMinTapHeight tall;
 // - with `contrast`, every text reads at 7:1 on what is drawn behind it and every control stands

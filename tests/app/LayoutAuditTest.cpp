@@ -172,6 +172,11 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
              words(b, "LostText", "Never seen", Color::white());
          },
          "(LostText) lies off the screen"},
+        {"a button cut by a side of the screen",
+         [&] {
+             box("Edge", {-30, 300, 200, 150}, Color::white()).addComponent<engine::ui::Button>();
+         },
+         "tap target Edge is cut at the screen's edge"},
         {"a text cut by the bottom of the screen",
          [&] {
              GameObject& b = box("Low", {100, 1860, 880, 150}, Color::clear());

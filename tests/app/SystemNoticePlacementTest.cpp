@@ -10,8 +10,11 @@
 #include "tests/app/LayoutAudit.hpp"
 #include "tests/app/ScriptedParty.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,39 @@ wait 1.5
 shot result
 quit
 )";
+
+// A group round of two, to its first result.
+constexpr const char* kGroupRound = R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap GroupRoundButton
+wait 1
+tap GroupPlayer1Field
+type Ana
+key Return
+type Ben
+key Return
+tap GroupStart
+wait 0.5
+tap GroupCategory
+wait 0.5
+shot group-question
+tap GroupYesButton
+wait 0.3
+tap GroupReadyButton
+tap GroupNoButton
+wait 0.5
+shot group-result
+quit
+)";
+
+// A round and, at each of its stops, what is on top there.
+struct Round {
+    const char* script;
+    std::vector<std::pair<std::string, std::string>> shown;
+};
 
 bool overlaps(const engine::render::RectF& a, const engine::render::RectF& b) {
     constexpr float kEdge = 2;
@@ -59,49 +95,60 @@ void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
 }
 
 // In every language, at every text size and at both window sizes (the words are measured for
-// the window).
+// the window), in a round alone and in a group round.
 TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
-    for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
-        for (int step = 0; step < platform::reading::kTextSteps; ++step) {
-            for (const auto& [code, index] : languages) {
-                SCOPED_TRACE(std::string(code) + " x" +
-                             std::to_string(platform::reading::textScaleFor(step)) + " " +
-                             std::to_string(window.first));
-                apptest::ScriptedParty app(window);
-                app.engine().prefs().setInt(platform::reading::kTextKey, step);
-                platform::reading::apply(app.engine());
-                shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
-                notice.label->text =
-                    shell::SystemNoticeTexts::text(shell::SystemNoticeTexts::Kind::DiskFull, index);
-                notice.panel->setActive(true);
-                auto* ui = app.engine().services().get<engine::ui::UiSystem>();
-                ASSERT_TRUE(ui);
+    // The panel covers the category screen.
+    const Round rounds[] = {
+        {kRound,
+         {{"categories", "CategoryScroll"},
+          {"question", "QuestionArea"},
+          {"result", "QuestionArea"}}},
+        {kGroupRound, {{"group-question", "GroupCard"}, {"group-result", "GroupCard"}}}};
+    for (const Round& round : rounds) {
+        for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+            for (int step = 0; step < platform::reading::kTextSteps; ++step) {
+                for (const auto& [code, index] : languages) {
+                    SCOPED_TRACE(std::string(code) + " x" +
+                                 std::to_string(platform::reading::textScaleFor(step)) + " " +
+                                 std::to_string(window.first));
+                    apptest::ScriptedParty app(window);
+                    app.engine().prefs().setInt(platform::reading::kTextKey, step);
+                    platform::reading::apply(app.engine());
+                    shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
+                    notice.label->text = shell::SystemNoticeTexts::text(
+                        shell::SystemNoticeTexts::Kind::DiskFull, index);
+                    notice.panel->setActive(true);
+                    auto* ui = app.engine().services().get<engine::ui::UiSystem>();
+                    ASSERT_TRUE(ui);
 
-                std::string script = kRound;
-                script.replace(script.find("%LANG%"), 6, code);
-                std::vector<std::string> found;
-                int stops = 0;
-                const std::string failure = app.run(script, [&](const std::string& stop) {
-                    ++stops;
-                    auto card = ui->screenRect(*notice.panel);
-                    EXPECT_TRUE(card) << stop;
-                    // What is on top at each stop: the panel covers the category screen.
-                    const engine::GameObject* shown =
-                        app.engine().find(stop == "categories" ? "CategoryScroll" : "QuestionArea");
-                    EXPECT_TRUE(shown) << stop;
-                    if (card && shown) {
-                        covered(*ui, *shown, *card, stop, found);
+                    std::string script = round.script;
+                    script.replace(script.find("%LANG%"), 6, code);
+                    std::vector<std::string> found;
+                    std::size_t stops = 0;
+                    const std::string failure = app.run(script, [&](const std::string& stop) {
+                        ++stops;
+                        auto card = ui->screenRect(*notice.panel);
+                        EXPECT_TRUE(card) << stop;
+                        const auto on =
+                            std::find_if(round.shown.begin(), round.shown.end(),
+                                         [&](const auto& s) { return s.first == stop; });
+                        ASSERT_NE(on, round.shown.end()) << stop;
+                        const engine::GameObject* shown = app.engine().find(on->second);
+                        EXPECT_TRUE(shown) << stop;
+                        if (card && shown) {
+                            covered(*ui, *shown, *card, stop, found);
+                        }
+                    });
+                    EXPECT_EQ(failure, "");
+                    EXPECT_EQ(stops, round.shown.size());
+                    std::string all;
+                    for (const std::string& f : found) {
+                        all += f + "\n";
                     }
-                });
-                EXPECT_EQ(failure, "");
-                EXPECT_EQ(stops, 3);
-                std::string all;
-                for (const std::string& f : found) {
-                    all += f + "\n";
+                    EXPECT_TRUE(found.empty()) << all;
                 }
-                EXPECT_TRUE(found.empty()) << all;
             }
         }
     }

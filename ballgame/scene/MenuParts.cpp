@@ -209,8 +209,8 @@ void buildShop(MenuContext& c, GameObject& panel) {
             }
         }
         // A four-figure total keeps its size.
-        if (GameObject* coins = shop->findChild("TiendaMonedas")) {
-            shape(*coins).size(360 * std::max(k, 1.0f), 110);
+        if (GameObject* counter = shop->findChild("TiendaMonedas")) {
+            shape(*counter).size(360 * std::max(k, 1.0f), 110);
         }
     });
 }

@@ -1,5 +1,7 @@
 #include "party/PackCategories.hpp"
 
+#include "engine/Prefs.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -37,6 +39,36 @@ bool taken(const std::vector<CategoryContent>& categories, const std::string& ke
                        [&](const CategoryContent& c) { return c.key == key; });
 }
 
+std::string hex(std::uint32_t value) {
+    constexpr const char* kDigits = "0123456789ABCDEF";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4) {
+        out[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    }
+    return out;
+}
+
+// The key of the file's own: the plain one when no other file has taken it, else the plain one
+// with a mark of the file name.
+std::string keyOf(const std::string& file, engine::Prefs& prefs,
+                  const std::vector<CategoryContent>& categories) {
+    const std::string base = baseKey(file);
+    const std::string ownerKey = base + PackCategories::kOwnerSuffix;
+    const std::string owner = prefs.getString(ownerKey, "");
+    if ((owner.empty() || owner == file) && !taken(categories, base)) {
+        if (owner.empty()) {
+            prefs.setString(ownerKey, file);
+        }
+        return base;
+    }
+    const std::string marked = base + "_" + hex(fnv1a(file));
+    std::string key = marked;
+    for (int n = 2; taken(categories, key); ++n) {
+        key = marked + "_" + std::to_string(n);
+    }
+    return key;
+}
+
 } // namespace
 
 const std::vector<engine::Color>& PackCategories::colours() {
@@ -48,7 +80,7 @@ const std::vector<engine::Color>& PackCategories::colours() {
 }
 
 void PackCategories::append(const std::vector<PackFolder::Entry>& packs,
-                            const Localised& explanation,
+                            const Localised& explanation, engine::Prefs& prefs,
                             std::vector<CategoryContent>& categories) {
     for (const PackFolder::Entry& entry : packs) {
         if (!entry.pack) {
@@ -56,11 +88,7 @@ void PackCategories::append(const std::vector<PackFolder::Entry>& packs,
         }
         const QuestionPack& pack = *entry.pack;
         CategoryContent category;
-        const std::string base = baseKey(entry.file);
-        category.key = base;
-        for (int n = 2; taken(categories, category.key); ++n) {
-            category.key = base + "_" + std::to_string(n);
-        }
+        category.key = keyOf(entry.file, prefs, categories);
         category.categoria = kCategoria;
         category.unlocked = true;
         const std::uint32_t hash = fnv1a(entry.file);

@@ -107,7 +107,8 @@ std::vector<PackFolder::Entry> readPacks(engine::Engine& e) {
 void buildPartyScene(engine::Engine& e) {
     PartyContent content = PartyContent::load(e.resources(), e.log());
     const std::vector<PackFolder::Entry> packs = readPacks(e);
-    PackCategories::append(packs, content.text("packExplanation", e.log()), content.categories);
+    PackCategories::append(packs, content.text("packExplanation", e.log()), e.prefs(),
+                           content.categories);
     // First of the scene's objects, so that it runs before every back handler.
     e.createObject("BackReleaseGuard").addComponent<BackReleaseGuard>();
     GameObject& ads = buildServices(e);

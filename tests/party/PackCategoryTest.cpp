@@ -146,6 +146,38 @@ TEST(PackCategory, EveryRefusedPackIsNamedOnTheNoticeATapAtATime) {
     EXPECT_NE(shown("PackProblemList").find("a.txt: line 2"), std::string::npos);
 }
 
+// Two file names that give the same letters: the file that had the key keeps it and its progress,
+// even when the new one comes first in name order; the new one gets a key of its own, the same on
+// every start.
+TEST(PackCategory, AFileAddedLaterNeverTakesTheKeyOfAnEarlierPack) {
+    testkit::TestEngine t;
+    writePack(t, "ab.txt", "# Mine\nfallen asleep at work?\nlied to the boss?\n");
+    startParty(t);
+    const party::ItemCategoria* mine = find("PACK_AB");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->textoTituloCategoriaIngles, "Mine");
+    t->prefs().setInt("PACK_AB_PREG_ACTIVA", 1);
+
+    writePack(t, "a-b.txt", "# Theirs\nsung in the shower?\n");
+    std::string theirs;
+    for (int start = 0; start < 2; ++start) {
+        t.restart();
+        startParty(t);
+        mine = find("PACK_AB");
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->textoTituloCategoriaIngles, "Mine");
+        EXPECT_EQ(t->prefs().getInt("PACK_AB_PREG_ACTIVA", 0), 1);
+        const auto list = keys();
+        const auto other = std::find_if(list.begin(), list.end(), [](const std::string& key) {
+            return key.starts_with("PACK_AB_");
+        });
+        ASSERT_NE(other, list.end());
+        EXPECT_EQ(find(*other)->textoTituloCategoriaIngles, "Theirs");
+        EXPECT_TRUE(theirs.empty() || theirs == *other) << theirs << " then " << *other;
+        theirs = *other;
+    }
+}
+
 TEST(PackCategory, PackColoursCarryWhiteText) {
     for (engine::Color colour : party::PackCategories::colours()) {
         EXPECT_GE(engine::contrast::ratio(engine::Color::white(), colour),

@@ -6,11 +6,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "platform/HouseAdWording.hpp"
 #include "platform/HouseAdsContext.hpp"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -125,6 +128,142 @@ void playButton(engine::Engine& e, GameObject& card, const HouseAdLook& look) {
             .gameObject());
 }
 
+// Objects of a card with their rectangles as built, put back before each arrangement.
+class BuiltParts {
+public:
+    void keep(GameObject* object) {
+        if (object) {
+            made_.emplace_back(engine::Ref<GameObject>(*object), object->rect());
+        }
+    }
+    void restore() const {
+        for (const auto& [object, rect] : made_) {
+            if (object) {
+                object->rect() = rect;
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<engine::Ref<GameObject>, engine::RectTransform>> made_;
+};
+
+// With larger text the card takes the screen below the close button (and the reward's bar,
+// which grows for two lines), its parts stand one under another from its top with room for
+// their words at full size, and the play button widens; its picture grows with the words.
+void arrangeFullScreenCard(GameObject& root, bool rewarded) {
+    GameObject* body = root.findChild("HouseAdCard");
+    GameObject* life = body ? body->findChild("HouseAdLife") : nullptr;
+    if (!body || !life) {
+        return;
+    }
+    GameObject* glow = life->findChild("HouseAdGlow");
+    GameObject* icon = life->findChild("HouseAdIcon");
+    GameObject* play = life->findChild("HouseAdPlay");
+    GameObject* badge = body->findChild("HouseAdBadge");
+    GameObject* title = body->findChild("HouseAdTitle");
+    GameObject* tagline = body->findChild("HouseAdTagline");
+    GameObject* bar = root.findChild("HouseAdRewardBar");
+    GameObject* track = bar ? bar->findChild("HouseAdRewardTrack") : nullptr;
+    BuiltParts parts;
+    for (GameObject* o : {body, life, glow, icon, play, badge, title, tagline, bar, track}) {
+        parts.keep(o);
+    }
+    engine::Ref<GameObject> glowRef = glow ? engine::Ref<GameObject>(*glow) : nullptr;
+    const engine::Ref<GameObject> bodyRef(*body);
+    const engine::Ref<GameObject> lifeRef(*life);
+    const auto ref = [](GameObject* o) { return o ? engine::Ref<GameObject>(*o) : nullptr; };
+    engine::ui::followTextScale(root, [=, iconRef = ref(icon), playRef = ref(play),
+                                       badgeRef = ref(badge), titleRef = ref(title),
+                                       taglineRef = ref(tagline), barRef = ref(bar),
+                                       trackRef = ref(track)](float s) {
+        parts.restore();
+        if (glowRef) {
+            glowRef->getComponent<engine::ui::Image>()->cornerRadius = 210 * (s > 1 ? s : 1);
+        }
+        if (s <= 1 || !bodyRef || !lifeRef) {
+            return;
+        }
+        constexpr float kCloseBottom = 180;
+        float top = kCloseBottom + 30;
+        if (rewarded && barRef) {
+            const float barHeight = 50 + 2 * 44 * s * 1.2f;
+            shape(*barRef).at({0, 1}, {40, -60}, {840, barHeight}).pivot({0, 1});
+            if (trackRef) {
+                shape(*trackRef).size(760, 18);
+            }
+            top = 60 + barHeight + 30;
+        }
+        const float height = 1920 - 60 - top;
+        shape(*bodyRef).at({0.5f, 1}, {0, -top}, {960, height}).pivot({0.5f, 1});
+        float y = 40;
+        if (badgeRef) {
+            const engine::Vec2 built = badgeRef->rect().sizeDelta;
+            shape(*badgeRef).size(built * s);
+            y += built.y * s + 20;
+        }
+        // The picture bobs below where its clip puts it: its holder moves instead.
+        constexpr float kIconFromTop = 150;
+        engine::ui::stretch(*lifeRef, {0, y - kIconFromTop, 0, 0});
+        const float picture = 420 * s;
+        if (glowRef) {
+            shape(*glowRef).size(picture, picture);
+        }
+        if (iconRef) {
+            shape(*iconRef).size(520 * s, picture);
+        }
+        y += picture + 34;
+        if (titleRef) {
+            const float lines = 2 * 80 * s * 1.2f;
+            shape(*titleRef).at({0.5f, 1}, {0, -y}, {880, lines}).pivot({0.5f, 1});
+            y += lines + 10;
+        }
+        if (taglineRef) {
+            shape(*taglineRef).at({0.5f, 1}, {0, -y}, {880, 2 * 42 * s * 1.25f}).pivot({0.5f, 1});
+        }
+        if (playRef) {
+            shape(*playRef).at({0.5f, 0}, {0, 60}, {840, std::max(150.0f, 60 * s * 1.25f + 50)});
+        }
+    });
+}
+
+// With larger text the strip keeps its height, so that the screens above it keep their room: its
+// picture gives way, the badge and the game's name stand one over the other across the strip,
+// and the play button widens for its word.
+void arrangeBannerStrip(GameObject& strip, float height) {
+    GameObject* icon = strip.findChild("HouseBannerIcon");
+    GameObject* title = strip.findChild("HouseBannerTitle");
+    GameObject* cta = strip.findChild("HouseBannerPlay");
+    GameObject* badge = strip.findChild("HouseAdBadge");
+    if (!icon || !title || !cta || !badge) {
+        return;
+    }
+    BuiltParts parts;
+    for (GameObject* o : {title, cta, badge}) {
+        parts.keep(o);
+    }
+    engine::ui::followTextScale(strip, [=, iconRef = engine::Ref<GameObject>(*icon),
+                                        titleRef = engine::Ref<GameObject>(*title),
+                                        ctaRef = engine::Ref<GameObject>(*cta),
+                                        badgeRef = engine::Ref<GameObject>(*badge)](float s) {
+        parts.restore();
+        if (iconRef) {
+            iconRef->setActive(s <= 1);
+        }
+        if (s <= 1 || !titleRef || !ctaRef || !badgeRef) {
+            return;
+        }
+        constexpr float kEdge = 30;
+        constexpr float kPlayWidth = 300;
+        const engine::Vec2 built = badgeRef->rect().sizeDelta;
+        const float badgeHeight = built.y * s;
+        shape(*badgeRef).at({0, 1}, {kEdge, -6}, built * s);
+        shape(*ctaRef).size(kPlayWidth, std::min(height - 18, 88 * s));
+        const float titleTop = 6 + badgeHeight + 2;
+        engine::ui::stretch(*titleRef, {kEdge, titleTop, 40 + kPlayWidth + 20, 4});
+    });
+}
+
 } // namespace
 
 GameObject& buildBannerStrip(engine::Engine& e, const HouseAdLook& look, AdSize size,
@@ -153,6 +292,7 @@ GameObject& buildBannerStrip(engine::Engine& e, const HouseAdLook& look, AdSize 
         wording(e, "HouseBannerPlayText", cta, look, "Play", 44, Color::white(), true)
             .gameObject());
     badge(e, strip, look, look.test, {190, -14}, 36);
+    arrangeBannerStrip(strip, height);
     return root;
 }
 
@@ -202,6 +342,7 @@ FullScreenCard buildFullScreenCard(engine::Engine& e, const HouseAdLook& look, b
         fillImage.setFilled(engine::render::FillMethod::Horizontal, 0, 0);
         card.progress = fillImage;
     }
+    arrangeFullScreenCard(root, rewarded);
     return card;
 }
 

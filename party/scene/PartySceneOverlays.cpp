@@ -120,41 +120,81 @@ GameObject& buildSavedNotice(Context& c) {
         w::text(c.engine, "ShareSavedWhere", notice, "",
                 {36, style::kLavender, false, engine::ui::TextAlignment::MiddleLeft});
     shape(where.gameObject()).stretch({190, 104, 40, 30});
+    // With larger text the notice grows upwards: two lines for its title, which then sits on
+    // the folder's name, and three for that name, which may be long.
+    using engine::ui::TextAlignment;
+    arrangeForLargerText(
+        layer,
+        {"ShareSavedNotice", "ShareSavedNotice/ShareSavedTitle",
+         "ShareSavedNotice/ShareSavedWhere"},
+        [](GameObject& self, float scale) {
+            const float heading = 2 * 50 * scale * 1.3f;
+            const float folder = 3 * 36 * scale * 1.2f;
+            constexpr float kPad = 24;
+            const float height = 2 * kPad + heading + 4 + folder;
+            shape(part(self, "ShareSavedNotice")).size(940, height);
+            GameObject& titleText = part(self, "ShareSavedNotice/ShareSavedTitle");
+            shape(titleText).stretch({190, kPad, 40, height - kPad - heading});
+            titleText.getComponent<engine::ui::Text>()->alignment = TextAlignment::LowerLeft;
+            shape(part(self, "ShareSavedNotice/ShareSavedWhere"))
+                .stretch({190, kPad + heading + 4, 40, kPad});
+        },
+        [](GameObject& self) {
+            part(self, "ShareSavedNotice/ShareSavedTitle")
+                .getComponent<engine::ui::Text>()
+                ->alignment = TextAlignment::MiddleLeft;
+        });
     notice.setActive(false);
     return notice;
 }
 
-// With larger text the offer's parts stand one under another from the card's top, each given
-// the lines it needs at full size, so that a message about the video keeps clear of the words
-// above it; the buttons take the card's width.
+constexpr float kUnlockHalo = 260;
+
+// With larger text the offer's parts stand one under another from the card's top under a
+// smaller lock, each given the room its words take at full size (the card's flow gives a
+// longer text more and moves the rest down), so that a message about the video keeps clear of
+// the words above it; the buttons take the card's width, the video button's words beside its
+// icon.
 void arrangeUnlockCard(GameObject& popup) {
     arrangeForLargerText(
         popup,
-        {"UnlockCard", "UnlockCard/UnlockHalo", "UnlockCard/UnlockTitle", "UnlockCard/UnlockText",
-         "UnlockCard/VideoNotReady", "UnlockCard/VideoOffline", "UnlockCard/VideoLoading",
+        {"UnlockCard", "UnlockCard/UnlockHalo", "UnlockCard/UnlockHalo/UnlockIcon",
+         "UnlockCard/UnlockTitle", "UnlockCard/UnlockText", "UnlockCard/VideoNotReady",
+         "UnlockCard/VideoOffline", "UnlockCard/VideoLoading",
          "UnlockCard/VideoLoading/VideoLoadingText", "UnlockCard/WatchVideoButton",
-         "UnlockCard/CloseButton"},
+         "UnlockCard/WatchVideoButton/WatchVideoButtonLabel", "UnlockCard/CloseButton"},
         [](GameObject& self, float scale) {
             constexpr float kWidth = 960;
+            constexpr float kInner = kWidth - 40;
             constexpr float kGap = 20;
+            constexpr float kSmallHalo = 180;
             const auto line = [scale](float size) { return size * scale * 1.3f; };
             float y = 30;
             const auto next = [&](const char* path, float width, float height) {
                 shape(part(self, path)).at({0.5f, 1}, {0, -y}, {width, height}).pivot({0.5f, 1});
                 return height;
             };
-            y += next("UnlockCard/UnlockHalo", 260, 260) + kGap;
-            y += next("UnlockCard/UnlockTitle", kWidth - 40, line(style::kTitleSize)) + kGap;
-            y += next("UnlockCard/UnlockText", kWidth - 40, 3 * line(48)) + kGap;
-            next("UnlockCard/VideoNotReady", kWidth - 40, 2 * line(40));
-            y += next("UnlockCard/VideoOffline", kWidth - 40, 2 * line(40)) + kGap;
-            const float button = std::max(160.0f, line(style::kButtonSize) + 60);
-            next("UnlockCard/VideoLoading", kWidth - 40, button);
+            GameObject& halo = part(self, "UnlockCard/UnlockHalo");
+            halo.getComponent<engine::ui::Image>()->cornerRadius = kSmallHalo / 2;
+            shape(part(self, "UnlockCard/UnlockHalo/UnlockIcon")).size(120, 120);
+            y += next("UnlockCard/UnlockHalo", kSmallHalo, kSmallHalo) + kGap;
+            y += next("UnlockCard/UnlockTitle", kInner, line(style::kTitleSize)) + kGap;
+            y += next("UnlockCard/UnlockText", kInner, 2 * line(48)) + kGap;
+            next("UnlockCard/VideoNotReady", kInner, 2 * line(40));
+            y += next("UnlockCard/VideoOffline", kInner, 2 * line(40)) + kGap;
+            const float button = std::max(160.0f, line(style::kButtonSize) + 40);
+            next("UnlockCard/VideoLoading", kInner, button);
             shape(part(self, "UnlockCard/VideoLoading/VideoLoadingText"))
-                .stretch({(kWidth - 40) / 2, 0, 20, 0});
-            y += next("UnlockCard/WatchVideoButton", kWidth - 40, button) + kGap;
+                .stretch({kInner / 2, 0, 20, 0});
+            y += next("UnlockCard/WatchVideoButton", kInner, button) + kGap;
+            shape(part(self, "UnlockCard/WatchVideoButton/WatchVideoButtonLabel"))
+                .stretch({138, 12, 40, 12});
             y += next("UnlockCard/CloseButton", 700, std::max(130.0f, line(48) + 40)) + 40;
             shape(part(self, "UnlockCard")).size(kWidth, y);
+        },
+        [](GameObject& self) {
+            part(self, "UnlockCard/UnlockHalo").getComponent<engine::ui::Image>()->cornerRadius =
+                kUnlockHalo / 2;
         });
 }
 
@@ -198,7 +238,7 @@ GameObject& buildUnlockPopup(Context& c, const std::string& name, const Localise
 
     GameObject& card = w::panel(c.engine, "UnlockCard", popup, style::kCard, 64);
     shape(card).size(920, 1240);
-    GameObject& halo = w::disc(c.engine, "UnlockHalo", card, style::kSoft, 260);
+    GameObject& halo = w::disc(c.engine, "UnlockHalo", card, style::kSoft, kUnlockHalo);
     shape(halo).anchor({0.5f, 1}).pivot({0.5f, 1}).position(0, -60);
     GameObject& lock = w::picture(c.engine, "UnlockIcon", halo, "lock");
     shape(lock).size(170, 170);

@@ -488,16 +488,39 @@ std::vector<std::string> LayoutAudit::check(const std::string& screen, float out
         texts.push_back({i, owners[i], ink, text->text});
     }
     textsSeen_ += texts.size();
+    // A text on a card drawn over what was drawn before it (a notice over the screen) is judged
+    // by what it lies on: what the card covers is out of sight.
+    const auto onCardAfter = [&](const Seen& text, std::size_t after) {
+        for (std::size_t j = after + 1; j < text.index; ++j) {
+            const ImageDraw* card = plainSurface(commands[j]);
+            if (card && card->color.a >= 0.9f &&
+                covers(clipped(commands[j].rect, commands[j].clip), text.ink, 0)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto lastDrawn = [&](const Target& t) {
+        std::optional<std::size_t> last;
+        for (std::size_t i = 0; t.object && i < commands.size(); ++i) {
+            if (owners[i] && within(owners[i], t.object)) {
+                last = i;
+            }
+        }
+        return last;
+    };
     for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            if (intersects(texts[a].ink, texts[b].ink)) {
+            if (intersects(texts[a].ink, texts[b].ink) && !onCardAfter(texts[b], texts[a].index)) {
                 problem("texts \"" + texts[a].text.substr(0, 30) + "\" (" + path(texts[a].owner) +
                         ") and \"" + texts[b].text.substr(0, 30) + "\" (" + path(texts[b].owner) +
                         ") overlap");
             }
         }
         for (const Target& t : targets) {
-            if (intersects(texts[a].ink, t.shown) && !within(texts[a].owner, t.object)) {
+            const std::optional<std::size_t> last = lastDrawn(t);
+            const bool onCard = last && *last < texts[a].index && onCardAfter(texts[a], *last);
+            if (intersects(texts[a].ink, t.shown) && !within(texts[a].owner, t.object) && !onCard) {
                 problem("text \"" + texts[a].text.substr(0, 30) + "\" (" + path(texts[a].owner) +
                         ") lies over the tap target " + name(t));
             }

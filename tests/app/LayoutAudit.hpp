@@ -15,7 +15,8 @@ namespace apptest {
 // - no text or tap target lies off the screen, wholly or in part, where no scroll view a player
 //   can move brings it into view (a screen slid away whole until called is not shown);
 // - no two texts overlap, no text lies over a tap target it is not part of, no two tap targets
-//   overlap, and every tap target is at least kMinTapHeight tall;
+//   overlap, and every tap target is at least kMinTapHeight tall; a text on a card drawn over
+//   earlier texts and targets (a notice) is judged by the card alone;
 // - with `contrast`, every text reads at 7:1 on what is drawn behind it and every control stands
 //   out at 7:1 from what it is drawn on (its surface or the ring around it);
 // - with `fullScale`, every text is set at the canvas's text scale times the size it shows at

@@ -277,16 +277,91 @@ Tour levelEnd(const char* file, const std::string& until, const std::string& pop
     return {"ballgame", "scene1Prueba", script, part, 7};
 }
 
-// The unlock offer's answer to a press when no video can come: the device is offline, or the ad
-// network has not answered yet.
-const char* const kVideoUnavailable = R"(wait 5.5
+// From the party game's first start to its categories.
+const std::string kToCategories = R"(wait 5.5
 tap FirstLanguage_%LANG%
 wait 2.8
 tap AcceptPolicyButton
 wait 1
 tap PlayButton
 wait 1
+)";
+
+// Back from a category's round and into the first category again.
+const std::string kCategoryAgain = R"(tap PanelBackButton
+wait 1
+tap CategoryButton(Clone)#1
+wait 1.5
+)";
+
+// The ads of the party game: the unlock offer of a locked category while the video loads and
+// once it is ready, the rewarded video closed early and its notice, the video watched to its
+// reward, the saved-share notice, the interstitial that every fifth category brings, and the
+// paid filter's unlock in the catalogue.
+const Tour kAds{.game = "party",
+                .scene = "party",
+                .script = kToCategories + R"(tap CategoryButton(Clone)#2
+wait 0.5
+shot unlock-loading
+wait 2
+shot unlock-offer
+tap WatchVideoButton
+wait 1
+expect-active HouseAdOverlay
+shot rewarded-video
+wait 2.5
+tap HouseAdClose
+wait 1
+expect-active VideoClosedCard
+shot video-closed
+wait 1
 tap CategoryButton(Clone)#2
+wait 2.5
+tap WatchVideoButton
+wait 5.5
+shot rewarded-earned
+tap HouseAdClose
+wait 2.5
+tap NoButton
+wait 1.5
+tap ShareButton
+wait 0.5
+expect-active ShareSavedNotice
+shot share-saved
+)" + kCategoryAgain + kCategoryAgain +
+                          kCategoryAgain +
+                          R"(tap PanelBackButton
+wait 1
+tap CategoryButton(Clone)#1
+wait 0.5
+expect-active HouseAdOverlay
+shot interstitial-wait
+wait 3
+shot interstitial
+tap HouseAdClose
+wait 1
+tap PanelBackButton
+wait 1
+back
+wait 1
+tap OurGamesButton
+wait 2
+tap FilterPaid
+wait 0.5
+expect-active UnlockFilterPanel(Clone)
+shot filter-rewarded-video
+wait 3
+tap HouseAdClose
+wait 1
+shot filter-video-closed
+quit
+)",
+                .part = "ads_",
+                .network = Network::Ads};
+
+// The unlock offer's answer to a press when no video can come: the device is offline, or the ad
+// network has not answered yet.
+const std::string kVideoUnavailable = kToCategories + R"(tap CategoryButton(Clone)#2
 wait 2.5
 tap WatchVideoButton
 wait 0.5
@@ -447,7 +522,7 @@ std::vector<Case> cases() {
                               "level-won", "won_");
     const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
                                "Pierde popup(Clone)", "level-lost", "lost_");
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, kLongCategory, won, lost,
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, kLongCategory, won, lost, kAds,
                              kVideoOffline, kVideoNotReady, kCardsWon}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {

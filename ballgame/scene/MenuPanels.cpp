@@ -1,10 +1,6 @@
 #include "ballgame/BloqueaMenu.hpp"
-#include "ballgame/ConformarCompra.hpp"
 #include "ballgame/EstadisticasCategoria.hpp"
-#include "ballgame/PremioPorVideo.hpp"
-#include "ballgame/RegalaMonedas.hpp"
 #include "ballgame/ScoreKeys.hpp"
-#include "ballgame/VerVideo.hpp"
 #include "ballgame/estadoJuego.hpp"
 #include "ballgame/menuSettings.hpp"
 #include "ballgame/scene/BallStyle.hpp"
@@ -12,7 +8,6 @@
 #include "ballgame/scene/MenuParts.hpp"
 #include "ballgame/settingEnJuego.hpp"
 #include "engine/Prefs.hpp"
-#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -21,7 +16,6 @@
 #include "platform/ReadingSettings.hpp"
 #include "shell/MusicSetting.hpp"
 #include "shell/Popup.hpp"
-#include "shell/PopupCopy.hpp"
 #include "shell/ReadingSwitch.hpp"
 
 #include <algorithm>
@@ -104,34 +98,6 @@ GameObject& row(MenuContext& c, GameObject& panel, std::size_t i, const std::str
                       style::kWhite, true);
     placeRow(o, i, textScale(c.e));
     return o;
-}
-
-GameObject* packPopup(MenuContext& c, const std::string& name, const std::string& key,
-                      std::int32_t price, std::int32_t each) {
-    GameObject* root = nullptr;
-    GameObject& sheet = popupSheet(c, name, 820, root);
-    sheetLine(c, sheet, name + "Titulo", c.texts.label(key), 60, 100, 64, style::kInk);
-    const std::string n = std::to_string(each);
-    sheetLine(c, sheet, name + "Contenido", "⏳ " + n + "    🧲 " + n + "    🪽 " + n, 210, 150,
-              90, style::kInk);
-    sheetLine(c, sheet, name + "Precio", "🪙 " + std::to_string(price), 390, 110, 72,
-              style::kGoldInk);
-    auto& buy = root->addComponent<ConformarCompra>();
-    buy.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
-    buy.precioProductoComprar = price;
-    buy.cantidadImanesComprar = each;
-    buy.cantidadRelojesComprar = each;
-    buy.cantidadAlasComprar = each;
-    engine::Ref<ConformarCompra> confirm(buy);
-    GameObject& b = w::button(c.e, name + "Comprar", sheet, c.texts.label("buy"), "", style::kGold,
-                              style::kGoldInk, [confirm] {
-                                  if (confirm) {
-                                      confirm->ComprarPoderes();
-                                  }
-                              });
-    shape(b).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
-    closeButton(c, sheet, *root, "cancel", -200, 380);
-    return root;
 }
 
 } // namespace
@@ -327,86 +293,6 @@ void buildRanking(MenuContext& c, GameObject& panel) {
         engine::ui::Text& star = w::label(c.e, name + "Leyenda", o, "🏅", 40, style::kInk, false);
         shape(star.gameObject()).anchors({0.62f, 0}, {0.72f, 1}).size(0, 0).position(0, 0);
         ++i;
-    }
-}
-
-void buildCoinPopups(MenuContext& c) {
-    {
-        GameObject* root = nullptr;
-        GameObject& sheet = popupSheet(c, "PopupVideo", 900, root);
-        sheetLine(c, sheet, "PopupVideoTitulo", c.texts.label("coinsVideo"), 60, 100, 64,
-                  style::kInk);
-        sheetLine(c, sheet, "PopupVideoIcono", "🎬", 190, 220, 170, style::kInk);
-        sheetLine(c, sheet, "PopupVideoPremio", "+25 🪙", 430, 120, 84, style::kGoldInk);
-        auto& prize = root->addComponent<VerVideo>();
-        prize.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
-        prize.premioMonedasVideo = 25;
-        auto& video = root->addComponent<PremioPorVideo>();
-        engine::Ref<PremioPorVideo> ask(video);
-        GameObject& watch = w::button(c.e, "PopupVideoVer", sheet, c.texts.label("watch"), "video",
-                                      style::kGold, style::kGoldInk, [ask] {
-                                          if (ask) {
-                                              ask->PideVideo();
-                                          }
-                                      });
-        shape(watch).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
-        closeButton(c, sheet, *root, "close", -200, 380);
-        c.videoPopup = root;
-    }
-    {
-        GameObject* root = nullptr;
-        GameObject& sheet = popupSheet(c, "PopupRegalo", 900, root);
-        sheetLine(c, sheet, "PopupRegaloTitulo", c.texts.label("gift"), 60, 100, 64, style::kInk);
-        sheetLine(c, sheet, "PopupRegaloIcono", "🎁", 190, 220, 170, style::kInk);
-        engine::ui::Text& before =
-            sheetLine(c, sheet, "PopupRegaloAntes", "", 430, 80, 46, style::kMuted);
-        sheetLine(c, sheet, "PopupRegaloPremio", "+10 🪙", 520, 120, 84, style::kGoldInk);
-        auto& gift = root->addComponent<RegalaMonedas>();
-        gift.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
-        gift.monedasRegalarVideo = 10;
-        gift.monedasAntesRegalo = before;
-        closeButton(c, sheet, *root, "close", 0, 500);
-        c.giftPopup = root;
-    }
-    c.smallPackPopup = packPopup(c, "PopupPackPequeno", "smallPack", 60, 3);
-    c.bigPackPopup = packPopup(c, "PopupPackGrande", "bigPack", 150, 10);
-    {
-        GameObject* root = nullptr;
-        GameObject& sheet = popupSheet(c, "PopupPoderes", 1100, root);
-        sheetLine(c, sheet, "PopupPoderesTitulo", c.texts.label("powers"), 60, 100, 70,
-                  style::kInk);
-        struct Pack {
-            const char* name;
-            const char* key;
-            const char* line;
-            GameObject* popup;
-        };
-        const Pack packs[] = {
-            {"PoderesPequeno", "smallPack", "⏳ 3  🧲 3  🪽 3  ·  🪙 60", c.smallPackPopup},
-            {"PoderesGrande", "bigPack", "⏳ 10  🧲 10  🪽 10  ·  🪙 150", c.bigPackPopup},
-        };
-        float top = 200;
-        for (const Pack& p : packs) {
-            GameObject& box = w::panel(c.e, p.name, sheet, style::kSheetRow, 40);
-            shape(box).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size(-80, 320).position(0, -top);
-            sheetLine(c, box, std::string(p.name) + "Titulo", c.texts.label(p.key), 24, 80, 52,
-                      style::kInk);
-            sheetLine(c, box, std::string(p.name) + "Linea", p.line, 110, 80, 48, style::kMuted);
-            engine::Engine* e = &c.e;
-            GameObject* canvas = c.canvas;
-            engine::Ref<GameObject> target(*p.popup);
-            GameObject& buy =
-                w::button(c.e, std::string(p.name) + "Comprar", box, c.texts.label("buy"), "",
-                          style::kGold, style::kGoldInk, [e, canvas, target] {
-                              if (target) {
-                                  shell::openPopupCopy(*e, *target, canvas, "power packs");
-                              }
-                          });
-            shape(buy).anchor({0.5f, 0}).pivot({0.5f, 0}).size(400, 110).position(0, 24);
-            top += 350;
-        }
-        closeButton(c, sheet, *root, "close", 0, 500);
-        c.packsPopup = root;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Transform.hpp"
 #include "engine/ui/TextScaleLayout.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace ballgame::sheetlayout {
@@ -15,6 +16,8 @@ constexpr float kButtonHeight = 120;
 constexpr float kButtonGap = 24;
 constexpr float kSideMargin = 40;
 constexpr float kTitleLines = 2.3f;
+// A built row is taller than its one line of text: two lines need less than twice its height.
+constexpr float kWrappingLines = 1.7f;
 
 struct Built {
     RectTransform sheet;
@@ -40,9 +43,10 @@ struct Found {
     std::vector<GameObject*> rows;
     GameObject* primary = nullptr;
     GameObject* secondary = nullptr;
+    bool wantsPrimary = false;
 
     bool complete() const {
-        if (!sheet || !primary || !secondary) {
+        if (!sheet || (wantsPrimary && !primary) || !secondary) {
             return false;
         }
         for (const GameObject* row : rows) {
@@ -60,7 +64,8 @@ Found find(GameObject& root, const Parts& parts) {
     for (const std::string& name : parts.rows) {
         f.rows.push_back(part(root, name));
     }
-    f.primary = part(root, parts.primary);
+    f.wantsPrimary = !parts.primary.empty();
+    f.primary = f.wantsPrimary ? part(root, parts.primary) : nullptr;
     f.secondary = part(root, parts.secondary);
     return f;
 }
@@ -70,18 +75,22 @@ void restore(const Found& f, const Built& b) {
     for (std::size_t i = 0; i < f.rows.size(); ++i) {
         f.rows[i]->rect() = b.rows[i];
     }
-    f.primary->rect() = b.primary;
+    if (f.primary) {
+        f.primary->rect() = b.primary;
+    }
     f.secondary->rect() = b.secondary;
 }
 
-void grow(const Found& f, const Built& b, float k) {
+void grow(const Found& f, const Built& b, const Parts& parts, float k) {
     float builtBottom = 0;
     float bottom = 0;
     for (std::size_t i = 0; i < f.rows.size(); ++i) {
         const RectTransform& built = b.rows[i];
         RectTransform& rect = f.rows[i]->rect() = built;
         const float top = -built.anchoredPosition.y;
-        const float lines = i == 0 ? kTitleLines : 1;
+        const bool wrapping =
+            std::ranges::find(parts.wrapping, parts.rows[i]) != parts.wrapping.end();
+        const float lines = i == 0 ? kTitleLines : wrapping ? kWrappingLines : 1;
         // The first row keeps its distance from the sheet's top.
         const float gap = i == 0 ? top : (top - builtBottom) * k;
         rect.anchoredPosition.y = -(bottom + gap);
@@ -92,7 +101,7 @@ void grow(const Found& f, const Built& b, float k) {
         builtBottom = top + built.sizeDelta.y;
         bottom += gap + rect.sizeDelta.y;
     }
-    const float buttonsTop = b.primary.anchoredPosition.y + b.primary.sizeDelta.y;
+    const float buttonsTop = b.secondary.anchoredPosition.y + b.secondary.sizeDelta.y;
     const float builtGap = b.sheet.sizeDelta.y - buttonsTop - builtBottom;
     const float button = kButtonHeight * k;
     const float margin = b.secondary.anchoredPosition.y;
@@ -100,11 +109,15 @@ void grow(const Found& f, const Built& b, float k) {
     RectTransform& secondary = f.secondary->rect() = b.secondary;
     secondary.sizeDelta = {width, button};
     secondary.anchoredPosition = {0, margin};
-    RectTransform& primary = f.primary->rect() = b.primary;
-    primary.sizeDelta = {width, button};
-    primary.anchoredPosition = {0, margin + button + kButtonGap};
+    float buttons = button;
+    if (f.primary) {
+        RectTransform& primary = f.primary->rect() = b.primary;
+        primary.sizeDelta = {width, button};
+        primary.anchoredPosition = {0, margin + button + kButtonGap};
+        buttons += kButtonGap + button;
+    }
     RectTransform& sheet = f.sheet->rect() = b.sheet;
-    sheet.sizeDelta.y = bottom + builtGap + 2 * button + kButtonGap + margin;
+    sheet.sizeDelta.y = bottom + builtGap + buttons + margin;
 }
 
 } // namespace
@@ -114,7 +127,10 @@ void followTextScale(GameObject& root, const Parts& parts) {
     if (!built.complete()) {
         return;
     }
-    Built b{built.sheet->rect(), {}, built.primary->rect(), built.secondary->rect()};
+    Built b{built.sheet->rect(), {}, {}, built.secondary->rect()};
+    if (built.primary) {
+        b.primary = built.primary->rect();
+    }
     for (const GameObject* row : built.rows) {
         b.rows.push_back(row->rect());
     }
@@ -127,7 +143,7 @@ void followTextScale(GameObject& root, const Parts& parts) {
         if (k <= 1) {
             restore(f, b);
         } else {
-            grow(f, b, k);
+            grow(f, b, parts, k);
         }
     };
 }

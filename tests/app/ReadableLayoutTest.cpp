@@ -234,6 +234,40 @@ expect-active PopupDesbloqueo14Hoja
 quit
 )"};
 
+// The ball menu's coin and power popups, each opened from the menu, and the ranking panel.
+const Tour kBallPopups{"ballgame", "mainMenuScene", R"(wait 1.5
+tap BotonSorpresa
+wait 1
+shot menu-video
+tap PopupVideoCerrar
+wait 1
+tap CuadroPremios
+wait 1
+shot menu-gift
+tap PopupRegaloCerrar
+wait 1
+tap CuadroPoderes
+wait 1
+shot menu-powers
+tap PoderesPequenoComprar
+wait 1
+shot menu-small-pack
+tap PopupPackPequenoCerrar
+wait 1
+tap PoderesGrandeComprar
+wait 1
+shot menu-big-pack
+tap PopupPackGrandeCerrar
+wait 1
+tap PopupPoderesCerrar
+wait 1
+tap CuadroRanking
+wait 1.5
+shot menu-ranking
+quit
+)",
+                       "popups_"};
+
 const Tour kLevel{"ballgame", "scene1Prueba", R"(wait 1
 shot level-start
 tap BotonJugar
@@ -418,6 +452,7 @@ quit
 // its boxes, rows and lists make room for its texts at full size.
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
+    "ballgame menu-ranking",
 };
 // clang-format on
 
@@ -522,8 +557,8 @@ std::vector<Case> cases() {
                               "level-won", "won_");
     const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
                                "Pierde popup(Clone)", "level-lost", "lost_");
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kLevel, kLongCategory, won, lost, kAds,
-                             kVideoOffline, kVideoNotReady, kCardsWon}) {
+    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kBallPopups, kLevel, kLongCategory,
+                             won, lost, kAds, kVideoOffline, kVideoNotReady, kCardsWon}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});

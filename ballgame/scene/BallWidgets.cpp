@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 
 namespace ballgame::widgets {
 
@@ -70,6 +71,15 @@ engine::ui::Text& sheetLine(engine::Engine& e, GameObject& sheet, const std::str
         .size(-80, height)
         .position(0, -top);
     return t;
+}
+
+void textForScale(engine::ui::Text& text, const std::string& plain, const std::string& larger) {
+    text.gameObject().addComponent<engine::ui::TextScaleLayout>().arrange =
+        [plain, larger](GameObject& self, float k) {
+            if (auto* shown = self.getComponent<engine::ui::Text>()) {
+                shown->text = k > 1 ? larger : plain;
+            }
+        };
 }
 
 } // namespace ballgame::widgets

@@ -26,4 +26,9 @@ engine::ui::Text& sheetLine(engine::Engine& e, engine::GameObject& sheet, const 
                             const std::string& text, float top, float height, float size,
                             engine::Color color);
 
+// Shows `plain` with plain text and `larger` with larger text (on the text and every copy of it),
+// so that a line of signs and figures breaks between its items rather than where it runs out
+// of room.
+void textForScale(engine::ui::Text& text, const std::string& plain, const std::string& larger);
+
 } // namespace ballgame::widgets

@@ -32,8 +32,11 @@ GameObject* packPopup(MenuContext& c, const std::string& name, const std::string
     GameObject& sheet = popupSheet(c, name, 820, root);
     sheetLine(c, sheet, name + "Titulo", c.texts.label(key), 60, 100, 64, style::kInk);
     const std::string n = std::to_string(each);
-    sheetLine(c, sheet, name + "Contenido", "⏳ " + n + "    🧲 " + n + "    🪽 " + n, 210, 150,
-              90, style::kInk);
+    const std::string first = "⏳ " + n + "    🧲 " + n;
+    const std::string last = "🪽 " + n;
+    w::textForScale(
+        sheetLine(c, sheet, name + "Contenido", first + "    " + last, 210, 150, 90, style::kInk),
+        first + "    " + last, first + "\n" + last);
     sheetLine(c, sheet, name + "Precio", "🪙 " + std::to_string(price), 390, 110, 72,
               style::kGoldInk);
     auto& buy = root->addComponent<ConformarCompra>();
@@ -79,16 +82,9 @@ constexpr float kSheetTitle = 100;
 constexpr float kSheetGap = 20;
 constexpr float kSheetBottom = 40;
 
-struct PowerPack {
-    std::string name;
-    // Its figures and price on one line, and on two for larger text.
-    std::string plain;
-    std::string larger;
-};
-
 // The power packs popup for the text scale `k`: what was built for plain text, or the sheet,
 // its title, the packs' boxes and their parts as tall as larger text needs.
-void arrangePowers(GameObject& self, float k, const std::vector<PowerPack>& packs,
+void arrangePowers(GameObject& self, float k, const std::vector<std::string>& packs,
                    const std::vector<std::pair<std::string, RectTransform>>& built) {
     for (const auto& [path, rect] : built) {
         if (GameObject* o = self.findChild(path)) {
@@ -96,36 +92,26 @@ void arrangePowers(GameObject& self, float k, const std::vector<PowerPack>& pack
         }
     }
     GameObject* sheet = self.findChild("PopupPoderesHoja");
-    if (!sheet) {
-        return;
-    }
-    for (const PowerPack& pack : packs) {
-        if (GameObject* line = sheet->findChild(pack.name + "/" + pack.name + "Linea")) {
-            if (auto* text = line->getComponent<engine::ui::Text>()) {
-                text->text = k > 1 ? pack.larger : pack.plain;
-            }
-        }
-    }
-    if (k <= 1) {
+    if (!sheet || k <= 1) {
         return;
     }
     float top = (kSheetTop + kSheetTitle + kSheetGap) * k;
     if (GameObject* title = sheet->findChild("PopupPoderesTitulo")) {
         placeFromTop(*title, kSheetTop * k, kSheetTitle * k);
     }
-    for (const PowerPack& pack : packs) {
-        GameObject* box = sheet->findChild(pack.name);
+    for (const std::string& name : packs) {
+        GameObject* box = sheet->findChild(name);
         if (!box) {
             continue;
         }
         placeFromTop(*box, top, kBox * k);
-        if (GameObject* title = box->findChild(pack.name + "Titulo")) {
+        if (GameObject* title = box->findChild(name + "Titulo")) {
             placeFromTop(*title, kBoxPad * k, kBoxTitle * k);
         }
-        if (GameObject* line = box->findChild(pack.name + "Linea")) {
+        if (GameObject* line = box->findChild(name + "Linea")) {
             placeFromTop(*line, (kBoxPad + kBoxTitle + 4) * k, kBoxLine * k);
         }
-        if (GameObject* buy = box->findChild(pack.name + "Comprar")) {
+        if (GameObject* buy = box->findChild(name + "Comprar")) {
             shape(*buy).size(kBuyWidth * k, kButtonHeight * k).position(0, kBoxPad * k);
         }
         top += (kBox + kSheetGap) * k;
@@ -137,7 +123,8 @@ void arrangePowers(GameObject& self, float k, const std::vector<PowerPack>& pack
     sheet->rect().sizeDelta.y = top + close + kSheetBottom * k;
 }
 
-// The two power packs in one sheet, each opening its own popup to buy it.
+// The two power packs in one sheet, each opening its own popup to buy it. With larger text a
+// pack's figures stand over its price.
 GameObject* powersPopup(MenuContext& c) {
     GameObject* root = nullptr;
     GameObject& sheet = popupSheet(c, "PopupPoderes", 1100, root);
@@ -154,7 +141,7 @@ GameObject* powersPopup(MenuContext& c) {
         {"PoderesGrande", "bigPack", "⏳ 10  🧲 10  🪽 10", "🪙 150", c.bigPackPopup},
     };
     float top = 200;
-    std::vector<PowerPack> shown;
+    std::vector<std::string> shown;
     std::vector<std::pair<std::string, RectTransform>> built;
     auto keep = [&](const std::string& path) {
         if (const GameObject* o = root->findChild(path)) {
@@ -168,8 +155,10 @@ GameObject* powersPopup(MenuContext& c) {
         sheetLine(c, box, name + "Titulo", c.texts.label(p.key), 24, 80, 52, style::kInk);
         const std::string contents = p.contents;
         const std::string price = p.price;
-        shown.push_back({name, contents + "  ·  " + price, contents + "\n" + price});
-        sheetLine(c, box, name + "Linea", shown.back().plain, 110, 80, 48, style::kMuted);
+        shown.push_back(name);
+        w::textForScale(sheetLine(c, box, name + "Linea", contents + "  ·  " + price, 110, 80, 48,
+                                  style::kMuted),
+                        contents + "  ·  " + price, contents + "\n" + price);
         engine::Engine* e = &c.e;
         GameObject* canvas = c.canvas;
         engine::Ref<GameObject> target(*p.popup);

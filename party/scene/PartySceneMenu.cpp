@@ -130,6 +130,8 @@ void buildProgressCard(Context& c, GameObject& menu) {
     engine::ui::Text& count =
         w::text(c.engine, "CategoryCount", goal, "0", {52, style::kAccentInk, true});
     engine::ui::stretch(count.gameObject(), {80, 0, 14, 0});
+    // "3/16" with the player's packs: one line, the pill makes room rather than breaking it.
+    count.wrap = false;
     c.game.marcadorCantCategor = count.gameObject();
 }
 

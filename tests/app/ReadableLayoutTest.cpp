@@ -557,8 +557,12 @@ std::vector<Case> cases() {
                               "level-won", "won_");
     const Tour lost = levelEnd("lose_by_height.txt", "tap BotonOtraVezPierde",
                                "Pierde popup(Clone)", "level-lost", "lost_");
-    for (const Tour& tour : {kParty, kGroup, kCards, kBalls, kBallPopups, kLevel, kLongCategory,
-                             won, lost, kAds, kVideoOffline, kVideoNotReady, kCardsWon}) {
+    // Back to the menu from the won level and on to the categories, where the coins buy one.
+    const Tour wonToMenu = levelEnd("win_then_menu.txt", "tap PopupJugar1Cerrar",
+                                    "PopupJugar1(Clone)", "level-won-category-bought", "won_menu_");
+    for (const Tour& tour :
+         {kParty, kGroup, kCards, kBalls, kBallPopups, kLevel, kLongCategory, won, lost, wonToMenu,
+          kAds, kVideoOffline, kVideoNotReady, kCardsWon}) {
         for (const auto& [code, index] : languages) {
             for (const int step : {1, 2}) {
                 all.push_back({tour, code, index, step});

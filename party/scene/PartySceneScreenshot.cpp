@@ -9,6 +9,7 @@
 #include "party/scene/PartyWidgets.hpp"
 #include "party/scene/PromoParts.hpp"
 #include "shell/CamScreenshot.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/ShareScript.hpp"
 #include "shell/VideoFade.hpp"
 #include "shell/ZorvikScreenShare.hpp"
@@ -159,8 +160,13 @@ void buildScreenshotReview(PromoContext& p) {
 }
 
 void photoButton(Context& c, GameObject& parent) {
-    GameObject& button = w::iconButton(c.engine, "PhotoButton", parent, "promo/camera",
-                                       style::kSoft, engine::Color::white(), 120, c.click);
+    // The button sits in the parent's top corner, where the notice that progress cannot be saved
+    // reaches with larger text: the room it sits in gives way to that notice.
+    GameObject& room = engine::ui::createUiObject(c.engine, "PhotoButtonRoom", parent);
+    engine::ui::stretch(room);
+    room.addComponent<shell::ClearOfNotice>();
+    GameObject& button = w::iconButton(c.engine, "PhotoButton", room, "promo/camera", style::kSoft,
+                                       engine::Color::white(), 120, c.click);
     engine::Engine* e = &c.engine;
     button.getComponent<engine::ui::Button>()->addListener([e] {
         if (auto* review = e->findObjectOfType<shell::ZorvikScreenShare>()) {

@@ -11,6 +11,8 @@
 #include "tests/app/ScriptedParty.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -62,6 +64,70 @@ shot group-result
 quit
 )";
 
+// A pack of three questions, played to its end.
+constexpr const char* kFinish = R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap PlayButton
+wait 1
+wheel -6000
+wait 1
+tap CategoryButton(Clone)#9
+wait 1.5
+tap YesButton
+wait 1.5
+tap NextButton
+wait 1.2
+tap NoButton
+wait 1.5
+tap NextButton
+wait 1.2
+tap YesButton
+wait 1.5
+tap NextButton
+wait 1.7
+shot finish
+quit
+)";
+
+// A group round of two from the names to the summary.
+constexpr const char* kGroupScreens = R"(wait 5.5
+tap FirstLanguage_%LANG%
+wait 2.8
+tap AcceptPolicyButton
+wait 1
+tap GroupRoundButton
+wait 1
+tap GroupPlayer1Field
+type Ana
+key Return
+type Benedikt
+tap GroupAddPlayer
+type Chen
+key Return
+tap GroupShowNames
+wait 0.3
+shot group-names
+tap GroupStart
+wait 0.5
+shot group-category
+tap GroupCategory
+wait 0.5
+tap GroupYesButton
+wait 0.3
+tap GroupReadyButton
+tap GroupYesButton
+tap GroupReadyButton
+tap GroupNoButton
+wait 0.5
+tap GroupEndButton
+wait 0.5
+shot group-summary
+quit
+)";
+
 // A round and, at each of its stops, what is on top there.
 struct Round {
     const char* script;
@@ -99,13 +165,20 @@ void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
 TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
-    // The panel covers the category screen.
+    // The panel covers the category screen; the finish card holds the photo button in its
+    // corner.
     const Round rounds[] = {
         {kRound,
          {{"categories", "CategoryScroll"},
           {"question", "QuestionArea"},
           {"result", "QuestionArea"}}},
-        {kGroupRound, {{"group-question", "GroupCard"}, {"group-result", "GroupCard"}}}};
+        {kGroupRound, {{"group-question", "GroupCard"}, {"group-result", "GroupCard"}}},
+        {kFinish, {{"finish", "FinishCard"}}},
+        {kGroupScreens,
+         {{"group-names", "GroupNamesScroll"},
+          {"group-category", "GroupPickScroll"},
+          {"group-summary", "GroupSummary"}}},
+    };
     for (const Round& round : rounds) {
         for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
             for (int step = 0; step < platform::reading::kTextSteps; ++step) {
@@ -114,6 +187,11 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
                                  std::to_string(platform::reading::textScaleFor(step)) + " " +
                                  std::to_string(window.first));
                     apptest::ScriptedParty app(window);
+                    const auto packs = app.engine().paths().persistentData() / "packs";
+                    std::filesystem::create_directories(packs);
+                    std::ofstream(packs / "short.txt")
+                        << "# Short night\nHave you ever sung karaoke?\n"
+                           "Have you ever baked bread?\nHave you ever slept in a tent?\n";
                     app.engine().prefs().setInt(platform::reading::kTextKey, step);
                     platform::reading::apply(app.engine());
                     shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());

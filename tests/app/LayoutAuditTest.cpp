@@ -202,6 +202,33 @@ TEST_F(LayoutAuditTest, NamesEachFault) {
     }
 }
 
+// A notice drawn over the screen hides what its card covers: its words are judged on the card,
+// not against the texts and buttons under it; on a see-through card they are not hidden.
+TEST_F(LayoutAuditTest, ANoticesWordsAreJudgedOnItsCard) {
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "opaque card" : "see-through card");
+        GameObject& next = box("Next", {100, 1440, 880, 150}, Color::hex(0xFFC83D));
+        next.addComponent<engine::ui::Button>();
+        words(next, "NextLabel", "Next question", Color::hex(0x3A2600));
+        GameObject& line = box("Line", {100, 1340, 880, 100}, Color::clear());
+        words(line, "LineText", "Most people said no", Color::white());
+        GameObject& notice =
+            box("Notice", {140, 1400, 800, 240}, Color::hex(0x2B1B5A).withAlpha(opaque ? 1 : 0.3f));
+        notice.getComponent<engine::ui::Image>()->raycastTarget = false;
+        words(notice, "NoticeText", "Picture saved!", Color::white()).alignment =
+            engine::ui::TextAlignment::UpperCenter;
+        const std::string found = problems(false);
+        EXPECT_EQ(found.find("(NoticeText) overlap") == std::string::npos, opaque) << found;
+        EXPECT_EQ(found.find("(NoticeText) lies over the tap target Next") == std::string::npos,
+                  opaque)
+            << found;
+        for (std::size_t i = canvas.childCount(); i-- > 1;) {
+            engine().destroy(canvas.child(i));
+        }
+        t.step();
+    }
+}
+
 // What a player can scroll to, what is not shown and a screen slid away until it is called are
 // not off the screen.
 TEST_F(LayoutAuditTest, WhatCanBeScrolledToOrIsNotShownIsNotOffTheScreen) {

@@ -277,7 +277,7 @@ tap BotonReloj
 wait 0.6
 shot level-hourglass
 back
-wait 1
+wait 1.5
 shot level-back
 quit
 )"};

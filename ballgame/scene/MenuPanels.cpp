@@ -6,12 +6,15 @@
 #include "ballgame/scene/BallStyle.hpp"
 #include "ballgame/scene/BallWidgets.hpp"
 #include "ballgame/scene/MenuParts.hpp"
+#include "ballgame/scene/RankingLayout.hpp"
 #include "ballgame/settingEnJuego.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/TextScaleLayout.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/ReadingSettings.hpp"
 #include "shell/MusicSetting.hpp"
@@ -245,6 +248,9 @@ void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings)
 
 void buildRanking(MenuContext& c, GameObject& panel) {
     panelHeader(c, panel, "ranking", 0.01f, 0.1f);
+    GameObject& view = engine::ui::createUiObject(c.e, panel.name() + "Vista", panel);
+    GameObject& list = engine::ui::createUiObject(c.e, panel.name() + "Lista", view);
+    view.addComponent<engine::ui::ScrollRect>().content = list;
     // One row per category of the level table, in the table's order.
     std::set<std::string> seen;
     std::size_t i = 0;
@@ -254,22 +260,16 @@ void buildRanking(MenuContext& c, GameObject& panel) {
             continue;
         }
         const std::string name = "Ranking" + std::to_string(i);
-        GameObject& o =
-            area(c.e, name, panel, 0.05f, 0.15f + 0.092f * static_cast<float>(i), 0.9f, 0.08f);
+        GameObject& o = engine::ui::createUiObject(c.e, name, list);
         auto& look = o.addComponent<engine::ui::Image>(style::kSheetRow);
         look.cornerRadius = 36;
-        look.raycastTarget = false;
+        // A finger on a row scrolls the list it is in.
+        look.raycastTarget = true;
         engine::ui::Text& title = w::label(
             c.e, name + "Nombre", o, c.texts.pick(level.nombreCategoria), 44, style::kInk, true);
         title.alignment = engine::ui::TextAlignment::MiddleLeft;
-        shape(title.gameObject())
-            .anchors({0, 0.5f}, {0.45f, 1})
-            .pivot({0, 1})
-            .size(0, 0)
-            .position(36, 0);
-        auto bar = [&](const std::string& part, float left, engine::Color fill) {
+        auto bar = [&](const std::string& part, engine::Color fill) {
             GameObject& track = w::panel(c.e, name + part, o, style::kStarSlot, 12);
-            shape(track).anchors({left, 0.2f}, {left + 0.25f, 0.4f}).size(0, 0).position(0, 0);
             auto& filled = *w::panel(c.e, name + part + "Relleno", track, fill, 12)
                                 .getComponent<engine::ui::Image>();
             engine::ui::stretch(filled.gameObject());
@@ -284,16 +284,16 @@ void buildRanking(MenuContext& c, GameObject& panel) {
                 stats.keyHighScoreCatTotal = totals.highScoreTotal;
             }
         }
-        stats.objetoRellenoNiveles = bar("Niveles", 0.04f, style::kTeal);
-        stats.objetoRellenoEstrellas = bar("Estrellas", 0.34f, style::kGold);
+        stats.objetoRellenoNiveles = bar("Niveles", style::kTeal);
+        stats.objetoRellenoEstrellas = bar("Estrellas", style::kGold);
         engine::ui::Text& best = w::label(c.e, name + "Record", o, "0", 46, style::kInk, true);
         best.alignment = engine::ui::TextAlignment::MiddleRight;
-        shape(best.gameObject()).anchors({0.62f, 0}, {1, 1}).size(-36, 0).position(-18, 0);
         stats.objetoHighScoreNivel = best;
-        engine::ui::Text& star = w::label(c.e, name + "Leyenda", o, "🏅", 40, style::kInk, false);
-        shape(star.gameObject()).anchors({0.62f, 0}, {0.72f, 1}).size(0, 0).position(0, 0);
+        w::label(c.e, name + "Leyenda", o, "🏅", 40, style::kInk, false);
         ++i;
     }
+    GameObject* root = &panel;
+    engine::ui::followTextScale(panel, [root](float k) { rankinglayout::arrangePanel(*root, k); });
 }
 
 } // namespace ballgame::menuparts

@@ -264,6 +264,9 @@ wait 1
 tap CuadroRanking
 wait 1.5
 shot menu-ranking
+wheel -6000
+wait 1
+shot menu-ranking-end
 quit
 )",
                        "popups_"};
@@ -452,7 +455,6 @@ quit
 // its boxes, rows and lists make room for its texts at full size.
 // clang-format off
 const std::set<std::string> kNotYetAtFullScale = {
-    "ballgame menu-ranking",
 };
 // clang-format on
 

@@ -16,6 +16,10 @@ namespace engine {
 class Engine;
 class GameObject;
 
+// The per-frame calls a component class has of its own, so that the frame's passes leave out
+// the components whose update or onGui would do nothing.
+enum FrameCall : unsigned { kCallsUpdate = 1u, kCallsGui = 2u };
+
 // A component class's identity, for the type tests of lookups: cheaper than dynamic_cast, which
 // walks type names, and lookups run on every frame.
 using ComponentKind = const void*;
@@ -70,6 +74,10 @@ public:
     virtual bool isKind(ComponentKind kind) const { return kind == componentKindOf<Component>(); }
     using KindOfClass = Component;
 
+    // Which of update and onGui this component's class declares (FrameCall bits); a class not
+    // made with ComponentOf is taken to declare both.
+    virtual unsigned frameCalls() const { return kCallsUpdate | kCallsGui; }
+
     virtual const OperationTable& operations() const = 0;
     virtual std::string_view typeName() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -117,6 +125,28 @@ T* componentAs(Component* component) {
     }
 }
 
+// The FrameCall bits of T: set where T or a class between it and Component declares the call.
+// A name that cannot be taken here (private, overloaded) counts as declared.
+template <class T>
+constexpr unsigned frameCallsOf() {
+    unsigned calls = 0;
+    if constexpr (requires { &T::update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) {
+            calls |= kCallsUpdate;
+        }
+    } else {
+        calls |= kCallsUpdate;
+    }
+    if constexpr (requires { &T::onGui; }) {
+        if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) {
+            calls |= kCallsGui;
+        }
+    } else {
+        calls |= kCallsGui;
+    }
+    return calls;
+}
+
 // Gives a component class its copy, its name and its operation table. A class that has operations
 // callable by name declares `static void declareOperations(OperationTable&)`, and calls its base
 // class's declareOperations first when that one has operations too.
@@ -135,6 +165,8 @@ public:
         }();
         return table;
     }
+
+    unsigned frameCalls() const override { return frameCallsOf<Derived>(); }
 
     std::string_view typeName() const override {
         static const std::string name = demangledTypeName(typeid(Derived).name());

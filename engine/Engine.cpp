@@ -359,39 +359,56 @@ void Engine::runPendingStarts() {
     }
 }
 
+std::vector<Component*> Engine::beginPass(FramePass& pass, bool needsStart) {
+    // Between frames a listed pointer can only go stale through a destruction, which changes the
+    // structure and so lists again before any is used.
+    if (pass.listedAt != structureVersion_) {
+        pass.listed.clear();
+        visitActive([&](GameObject& o) {
+            for (const auto& component : o.components_) {
+                if ((component->frameCalls() & pass.call) != 0) {
+                    pass.listed.push_back(component.get());
+                }
+            }
+            return true;
+        });
+        pass.listedAt = structureVersion_;
+    }
+    std::vector<Component*> due = std::move(pass.due);
+    due.clear();
+    for (Component* component : pass.listed) {
+        if (component->enabledCalled_ && (!needsStart || component->started_)) {
+            due.push_back(component);
+        }
+    }
+    return due;
+}
+
+void Engine::endPass(FramePass& pass, std::vector<Component*> due) {
+    if (due.capacity() > pass.due.capacity()) {
+        pass.due = std::move(due);
+    }
+}
+
 void Engine::runUpdates() {
     // Raw pointers are safe here: nothing is deleted before the end of the frame.
-    std::vector<Component*> due;
-    visitActive([&](GameObject& o) {
-        for (const auto& component : o.components_) {
-            if (component->started_ && component->enabledCalled_) {
-                due.push_back(component.get());
-            }
-        }
-        return true;
-    });
+    std::vector<Component*> due = beginPass(updatePass_, true);
     for (Component* component : due) {
         if (component->enabledCalled_) {
             guarded(log_, component->typeName(), ".update", [&] { component->update(); });
         }
     }
+    endPass(updatePass_, std::move(due));
 }
 
 void Engine::runGui() {
-    std::vector<Component*> due;
-    visitActive([&](GameObject& o) {
-        for (const auto& component : o.components_) {
-            if (component->enabledCalled_) {
-                due.push_back(component.get());
-            }
-        }
-        return true;
-    });
+    std::vector<Component*> due = beginPass(guiPass_, false);
     for (Component* component : due) {
         if (component->enabledCalled_) {
             guarded(log_, component->typeName(), ".onGui", [&] { component->onGui(); });
         }
     }
+    endPass(guiPass_, std::move(due));
 }
 
 void Engine::applicationQuit() {

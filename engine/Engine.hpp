@@ -164,6 +164,20 @@ private:
     template <class F>
     void visitActive(F&& visit) const;
 
+    // The components of active objects whose class has one of the frame's calls, in hierarchy
+    // order, kept until the structure changes; `due` is reused from frame to frame.
+    struct FramePass {
+        explicit FramePass(unsigned frameCall) : call(frameCall) {}
+        unsigned call;
+        std::uint64_t listedAt = ~std::uint64_t{0};
+        std::vector<Component*> listed;
+        std::vector<Component*> due;
+    };
+    // The pass's components that are due now (enabled, and started when `needsStart`), taken
+    // out of the pass until handed back with `endPass`.
+    std::vector<Component*> beginPass(FramePass& pass, bool needsStart);
+    static void endPass(FramePass& pass, std::vector<Component*> due);
+
     // On the heap, so that a worker finishing after the engine (the sound device's) can still log.
     std::shared_ptr<Log> logOwner_ = std::make_shared<Log>();
     Log& log_ = *logOwner_;
@@ -178,6 +192,8 @@ private:
     Services services_;
     std::unique_ptr<Prefs> prefs_;
     FrameStages stages_;
+    FramePass updatePass_{kCallsUpdate};
+    FramePass guiPass_{kCallsGui};
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> pendingStarts_;

@@ -1,7 +1,9 @@
 #include "tests/testkit/Probe.hpp"
 #include "tests/testkit/TestEngine.hpp"
 
+#include <functional>
 #include <gmock/gmock.h>
+#include <utility>
 
 using ::testing::ElementsAre;
 using testkit::Probe;
@@ -153,6 +155,76 @@ TEST_F(LifecycleTest, ApplicationQuitReachesActiveComponentsOnce) {
     engine().applicationQuit();
     engine().applicationQuit();
     EXPECT_THAT(*journal, ElementsAre("a.onApplicationQuit"));
+}
+
+// The passes keep their lists between frames; what an update changes must still reach the frame
+// as it did when every frame walked the scene: only what was due when the pass began is called.
+TEST_F(LifecycleTest, WhatAnUpdateChangesTakesEffectFromTheNextFrame) {
+    struct Switcher : engine::ComponentOf<Switcher> {
+        std::function<void()> act;
+        void update() override {
+            if (act) {
+                std::exchange(act, nullptr)();
+            }
+        }
+    };
+    auto& switcher = engine().createObject("Switcher").addComponent<Switcher>();
+    auto& woken = probeOn(engine().createObject("Woken"), "woken");
+    auto& later = engine().createObject("Later");
+    probeOn(later, "later");
+    auto& moved = engine().createObject("Moved");
+    probeOn(moved, "moved");
+    auto& gone = engine().createObject("Gone");
+    probeOn(gone, "gone");
+    t.step();
+    woken.setEnabled(false);
+    journal->clear();
+    switcher.act = [&] {
+        woken.setEnabled(true);
+        later.setActive(false);
+        moved.setAsFirstSibling();
+        engine().destroy(gone);
+        engine().createObject("New").addComponent<Probe>(journal, "new");
+    };
+    t.step();
+    EXPECT_THAT(*journal,
+                ElementsAre("woken.onEnable", "later.onDisable", "new.awake", "new.onEnable",
+                            "moved.update", "gone.update", "gone.onDisable", "gone.onDestroy"));
+    journal->clear();
+    t.step();
+    EXPECT_THAT(*journal, ElementsAre("new.start", "moved.update", "woken.update", "new.update"));
+    journal->clear();
+    later.setActive(true);
+    t.step();
+    EXPECT_THAT(*journal, ElementsAre("later.onEnable", "moved.update", "woken.update",
+                                      "later.update", "new.update"));
+}
+
+struct NoFrameCalls : engine::ComponentOf<NoFrameCalls> {
+    void start() override {}
+};
+struct UpdateOnly : engine::ComponentOf<UpdateOnly> {
+    void update() override {}
+};
+struct GuiOnly : engine::ComponentOf<GuiOnly> {
+    void onGui() override {}
+};
+struct FromItsBase : engine::ComponentOf<FromItsBase, UpdateOnly> {
+    void onGui() override {}
+};
+class Hidden : public engine::ComponentOf<Hidden> {
+    void update() override {}
+};
+
+TEST_F(LifecycleTest, AComponentClassTellsWhichFrameCallsItHas) {
+    using engine::kCallsGui;
+    using engine::kCallsUpdate;
+    EXPECT_EQ(NoFrameCalls().frameCalls(), 0u);
+    EXPECT_EQ(UpdateOnly().frameCalls(), kCallsUpdate);
+    EXPECT_EQ(GuiOnly().frameCalls(), kCallsGui);
+    EXPECT_EQ(FromItsBase().frameCalls(), kCallsUpdate | kCallsGui);
+    // A call declared out of sight is never left out.
+    EXPECT_NE(Hidden().frameCalls() & kCallsUpdate, 0u);
 }
 
 } // namespace

@@ -53,6 +53,10 @@ std::string Prefs::getString(std::string_view key, std::string_view fallback) co
     return value != nullptr ? *value : std::string(fallback);
 }
 
+std::map<std::string, PrefsValue, std::less<>> Prefs::snapshot() const {
+    return {values_.begin(), values_.end()};
+}
+
 bool Prefs::has(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
@@ -74,6 +78,7 @@ void Prefs::remove(std::string_view key) {
 }
 
 void Prefs::removeAll() {
+    ++revision_;
     values_.clear();
     pending_.clear();
     pendingRemoveAll_ = true;
@@ -83,6 +88,7 @@ void Prefs::removeAll() {
 }
 
 void Prefs::change(std::string_view key, std::optional<PrefsValue> value) {
+    ++revision_;
     if (value) {
         values_.insert_or_assign(std::string(key), *value);
     } else if (const auto it = values_.find(key); it != values_.end()) {

@@ -3,10 +3,14 @@
 #include "engine/PrefsValue.hpp"
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -43,8 +47,10 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     bool has(std::string_view key) const;
+    // Changes with every write and removal, so that a reader can keep what it read until then.
+    std::uint64_t revision() const { return revision_; }
     // Every stored key with its value, as reads see them now.
-    std::map<std::string, PrefsValue, std::less<>> snapshot() const { return values_; }
+    std::map<std::string, PrefsValue, std::less<>> snapshot() const;
     void remove(std::string_view key);
     void removeAll();
 
@@ -78,8 +84,22 @@ private:
     std::filesystem::path file_;
     Log& log_;
     std::unique_ptr<PrefsStore> store_;
-    std::map<std::string, PrefsValue, std::less<>> values_;
+    // Hashed: some texts read their key every frame, and a store holds thousands of keys. Keys
+    // are short, so FNV-1a beats the library's hash; not noexcept, so that the table keeps each
+    // key's hash instead of hashing the keys of a bucket again on every lookup.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            std::uint64_t hash = 14695981039346656037ull;
+            for (const char c : key) {
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            }
+            return static_cast<std::size_t>(hash);
+        }
+    };
+    std::unordered_map<std::string, PrefsValue, KeyHash, std::equal_to<>> values_;
     PrefsChanges pending_;
+    std::uint64_t revision_ = 0;
     bool pendingRemoveAll_ = false;
     int batchDepth_ = 0;
     bool failing_ = false;

@@ -87,11 +87,17 @@ void cambioTexto::onEnable() {
 }
 
 void cambioTexto::update() {
-    int language = idiomas::stored(engine().prefs());
+    const engine::Prefs& prefs = engine().prefs();
+    if (prefs.revision() == seenRevision_ && indexIdioma == seenIndex_) {
+        return;
+    }
+    int language = idiomas::stored(prefs);
     if (indexIdioma != language) {
         CompruebaIdioma();
         indexIdioma = language;
     }
+    seenRevision_ = prefs.revision();
+    seenIndex_ = indexIdioma;
 }
 
 } // namespace party

@@ -38,6 +38,11 @@ public:
 private:
     void show(const std::string& text);
     void applyStored();
+
+    // What the last update saw: while neither the store nor the index has changed since, the
+    // stored language is still the one shown.
+    std::uint64_t seenRevision_ = ~std::uint64_t{0};
+    std::int32_t seenIndex_ = 0;
 };
 
 } // namespace party

@@ -262,6 +262,30 @@ TEST_F(PrefsTest, RemoveAndRemoveAllPersist) {
     EXPECT_TRUE(problems().empty());
 }
 
+TEST_F(PrefsTest, TheRevisionMovesWithEveryChangeAndNotWithReads) {
+    Prefs prefs(store(), log_);
+    std::uint64_t seen = prefs.revision();
+    const auto moved = [&] {
+        const bool changed = prefs.revision() != seen;
+        seen = prefs.revision();
+        return changed;
+    };
+    prefs.setInt("a", 1);
+    EXPECT_TRUE(moved());
+    EXPECT_EQ(prefs.getInt("a"), 1);
+    EXPECT_TRUE(prefs.has("a"));
+    EXPECT_EQ(prefs.snapshot().size(), 1u);
+    EXPECT_FALSE(moved());
+    prefs.setFloat("b", 2.0f);
+    EXPECT_TRUE(moved());
+    prefs.setString("c", "3");
+    EXPECT_TRUE(moved());
+    prefs.remove("a");
+    EXPECT_TRUE(moved());
+    prefs.removeAll();
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(PrefsTest, CreatesMissingFolders) {
     const fs::path file = dir_ / "a" / "b" / "prefs.db";
     {

@@ -74,6 +74,32 @@ TEST_F(LocalisationTest, EnabledTextsFollowAChangeWithinOneFrame) {
     EXPECT_EQ(text.text, "hallo");
 }
 
+TEST_F(LocalisationTest, TextsFollowEveryChangeOfTheStoreAndPutRightAnIndexSetByHand) {
+    auto& text = localisedText(kAll);
+    auto& localised = *text.gameObject().getComponent<cambioTexto>();
+    t.step();
+    setLanguage(3);
+    t.step();
+    EXPECT_EQ(text.text, "hallo");
+    engine().prefs().remove("IDIOMA");
+    t.step();
+    EXPECT_EQ(text.text, "hola");
+    setLanguage(2);
+    t.step();
+    EXPECT_EQ(text.text, "salut");
+    engine().prefs().removeAll();
+    t.step();
+    EXPECT_EQ(text.text, "hola");
+    setLanguage(1);
+    engine().prefs().setInt("OTHER", 7);
+    t.step();
+    EXPECT_EQ(text.text, "hello");
+    localised.indexIdioma = 4;
+    text.text = "stale";
+    t.step();
+    EXPECT_EQ(text.text, "hello");
+}
+
 TEST_F(LocalisationTest, ATextEnabledAfterAChangeShowsTheNewLanguageAtOnce) {
     auto& text = localisedText(kAll);
     t.step();

@@ -174,8 +174,11 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
         // The shares of a whole category go to the store in one transaction.
         engine::Prefs::Batch shares(engine().prefs());
         for (std::size_t i = 0; panel && i < preguntas.size(); ++i) {
-            configureTemplate(*panel, i);
-            if (static_cast<std::int32_t>(i) == numeroDePreguntaActiva) {
+            // Every question gets its shares stored, but only the shown question's texts reach a
+            // panel, and the last one's stay on the template: the rest would be overwritten.
+            const bool shown = static_cast<std::int32_t>(i) == numeroDePreguntaActiva;
+            configureTemplate(*panel, i, shown || i + 1 == preguntas.size());
+            if (shown) {
                 showPanel(*panel);
             }
         }
@@ -193,13 +196,16 @@ void ControladorJuegoVerdades::CreaPanelDepregunta() {
     }
 }
 
-void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std::size_t index) {
+void ControladorJuegoVerdades::configureTemplate(ModificadorPregunta& panel, std::size_t index,
+                                                 bool texts) {
     const QuestionView& question = preguntas[index];
     panel.numeroPregunta = static_cast<std::int32_t>(index + 1);
-    setText(panel.objetoNumeroDePreguntaActiva,
-            std::to_string(index + 1) + "/" + std::to_string(preguntas.size()));
-    setQuestionVariants(panel.objetoTextoPregunta, question);
-    setQuestionVariants(panel.objTextResul, question);
+    if (texts) {
+        setText(panel.objetoNumeroDePreguntaActiva,
+                std::to_string(index + 1) + "/" + std::to_string(preguntas.size()));
+        setQuestionVariants(panel.objetoTextoPregunta, question);
+        setQuestionVariants(panel.objTextResul, question);
+    }
     panel.padreCategoriaJuego = engine::Ref<engine::GameObject>(gameObject());
 
     engine::Prefs& prefs = engine().prefs();

@@ -148,7 +148,8 @@ private:
     void findGameController();
     void askEvaluation(const char* evaluation);
     void evaluate(bool pressedYes);
-    void configureTemplate(ModificadorPregunta& panel, std::size_t index);
+    // The template as question `index`; without `texts`, only its stored shares and numbers.
+    void configureTemplate(ModificadorPregunta& panel, std::size_t index, bool texts);
     void showPanel(ModificadorPregunta& panel);
     void leaveShownPanel();
     void moveTo(std::int32_t question);

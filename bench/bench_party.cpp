@@ -36,10 +36,12 @@ void BM_PartySimulatedHeadless(benchmark::State& state) {
     for (auto _ : state) {
         run.drive(kAnswerAndBack);
     }
+    // Simulated seconds per second of the frames' CPU time: a rate over wall time would follow
+    // the load of the machine more than the game.
     state.counters["times_real_time"] =
         benchmark::Counter(run.engine().time().unscaledTime - start, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PartySimulatedHeadless)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySimulatedHeadless)->Unit(benchmark::kMillisecond);
 
 // The whole picture of the open panel drawn by the software renderer, as a screenshot draws it.
 void BM_PartyPictureQuestionPanel(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "shell/ClearOfNotice.hpp"
 
 #include <algorithm>
 
@@ -107,6 +108,12 @@ void arrangeScreen(GameObject& canvas, float k) {
         arrangeCard(list->child(i), i, k);
     }
     scroll->setEnabled(k > 1);
+    // Only a list that scrolls can give up its top to the notice that progress cannot be saved;
+    // the plain one keeps its place (the notice ends above its cards' words there). Given back
+    // before the view is laid out again.
+    if (auto* clear = view->getComponent<shell::ClearOfNotice>()) {
+        clear->setEnabled(k > 1);
+    }
     shape(*list).anchors({0, 1}, {1, 1}).pivot({0.5f, 1});
     if (k <= 1) {
         // Plain, the two columns fit under the header: the view neither clips nor scrolls.

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/TextScaleLayout.hpp"
 #include "shell/AtrasAndroid.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/SceneTransition.hpp"
 #include "shell/cambioDeScena.hpp"
 
@@ -232,6 +233,7 @@ void buildCategories(engine::Engine& e) {
     GameObject& view = engine::ui::createUiObject(e, "CategoriasVista", *c.canvas);
     GameObject& grid = engine::ui::createUiObject(e, "Categorias", view);
     view.addComponent<engine::ui::ScrollRect>().content = grid;
+    view.addComponent<shell::ClearOfNotice>();
     std::size_t i = 0;
     for (const CategoryCard& card : categories(c)) {
         buildCard(c, grid, card, i++);

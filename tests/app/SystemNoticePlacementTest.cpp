@@ -128,10 +128,23 @@ shot group-summary
 quit
 )";
 
+// The ball game's categories, where buying one is written.
+constexpr const char* kBallCategories = R"(wait 6
+tap BotonJugar
+wait 1.5
+shot balls-categories
+quit
+)";
+
 // A round and, at each of its stops, what is on top there.
 struct Round {
     const char* script;
     std::vector<std::pair<std::string, std::string>> shown;
+    // The party game asks for its language at the first start; the others read it.
+    const char* scene = "party"; // The plain size lays the ball game's categories out under its
+                                 // header as at every start: the
+    // notice lies over the first row's top edge there, above its names.
+    int firstTextStep = 0;
 };
 
 bool overlaps(const engine::render::RectF& a, const engine::render::RectF& b) {
@@ -166,7 +179,7 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
     const std::pair<const char*, int> languages[] = {{"es", 0}, {"en", 1}, {"fr", 2}, {"de", 3},
                                                      {"zh", 4}, {"it", 5}, {"pt", 6}};
     // The panel covers the category screen; the finish card holds the photo button in its
-    // corner.
+    // corner; the ball game's categories are a list of buttons.
     const Round rounds[] = {
         {kRound,
          {{"categories", "CategoryScroll"},
@@ -178,10 +191,10 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
          {{"group-names", "GroupNamesScroll"},
           {"group-category", "GroupPickScroll"},
           {"group-summary", "GroupSummary"}}},
-    };
+        {kBallCategories, {{"balls-categories", "CategoriasVista"}}, "ballIntro", 1}};
     for (const Round& round : rounds) {
         for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
-            for (int step = 0; step < platform::reading::kTextSteps; ++step) {
+            for (int step = round.firstTextStep; step < platform::reading::kTextSteps; ++step) {
                 for (const auto& [code, index] : languages) {
                     SCOPED_TRACE(std::string(code) + " x" +
                                  std::to_string(platform::reading::textScaleFor(step)) + " " +
@@ -193,6 +206,10 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
                         << "# Short night\nHave you ever sung karaoke?\n"
                            "Have you ever baked bread?\nHave you ever slept in a tent?\n";
                     app.engine().prefs().setInt(platform::reading::kTextKey, step);
+                    if (std::string(round.scene) != "party") {
+                        app.engine().prefs().setInt("IDIOMA", index);
+                        app.engine().prefs().setInt("Idioma", index == 0 ? 1 : 2);
+                    }
                     platform::reading::apply(app.engine());
                     shell::SystemNotice& notice = shell::SystemNotice::create(app.engine());
                     notice.label->text = shell::SystemNoticeTexts::text(
@@ -202,23 +219,28 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
                     ASSERT_TRUE(ui);
 
                     std::string script = round.script;
-                    script.replace(script.find("%LANG%"), 6, code);
+                    if (const auto at = script.find("%LANG%"); at != std::string::npos) {
+                        script.replace(at, 6, code);
+                    }
                     std::vector<std::string> found;
                     std::size_t stops = 0;
-                    const std::string failure = app.run(script, [&](const std::string& stop) {
-                        ++stops;
-                        auto card = ui->screenRect(*notice.panel);
-                        EXPECT_TRUE(card) << stop;
-                        const auto on =
-                            std::find_if(round.shown.begin(), round.shown.end(),
-                                         [&](const auto& s) { return s.first == stop; });
-                        ASSERT_NE(on, round.shown.end()) << stop;
-                        const engine::GameObject* shown = app.engine().find(on->second);
-                        EXPECT_TRUE(shown) << stop;
-                        if (card && shown) {
-                            covered(*ui, *shown, *card, stop, found);
-                        }
-                    });
+                    const std::string failure = app.run(
+                        script,
+                        [&](const std::string& stop) {
+                            ++stops;
+                            auto card = ui->screenRect(*notice.panel);
+                            EXPECT_TRUE(card) << stop;
+                            const auto on =
+                                std::find_if(round.shown.begin(), round.shown.end(),
+                                             [&](const auto& s) { return s.first == stop; });
+                            ASSERT_NE(on, round.shown.end()) << stop;
+                            const engine::GameObject* shown = app.engine().find(on->second);
+                            EXPECT_TRUE(shown) << stop;
+                            if (card && shown) {
+                                covered(*ui, *shown, *card, stop, found);
+                            }
+                        },
+                        round.scene);
                     EXPECT_EQ(failure, "");
                     EXPECT_EQ(stops, round.shown.size());
                     std::string all;

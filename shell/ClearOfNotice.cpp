@@ -11,10 +11,13 @@
 namespace shell {
 
 void ClearOfNotice::update() {
+    const std::optional<float> notice = SystemNotice::shownDownTo(engine());
+    if (!notice && given_ == 0) {
+        return; // nothing to make room for, nothing given: the frame's usual case
+    }
     engine::GameObject& area = gameObject();
     const auto placed = area.hasRect() ? engine::ui::placementOf(area) : std::nullopt;
     const auto parent = area.parent() ? engine::ui::placementOf(*area.parent()) : std::nullopt;
-    const std::optional<float> notice = SystemNotice::shownDownTo(engine());
     if (!placed || !parent || parent->scale.y <= 0) {
         return;
     }

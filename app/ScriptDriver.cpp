@@ -101,8 +101,7 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, DriverScript script, Screensh
                            ObjectShot objectShot)
     : engine_(engine), script_(std::move(script)), screenshot_(std::move(screenshot)),
       objectShot_(std::move(objectShot)) {
-    engine_.log().setListener(
-        [this](const engine::LogLine& line) { logLines_.push_back(line.text); });
+    engine_.log().setListener([this](const engine::LogLine& line) { logLines_.insert(line.text); });
 }
 
 ScriptDriver::~ScriptDriver() {

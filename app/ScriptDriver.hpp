@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -74,7 +75,8 @@ private:
     bool ended_ = false;
     bool quitAsked_ = false;
     std::string failure_;
-    std::vector<std::string> logLines_;
+    // Every distinct line logged so far: a line logged each frame is kept once.
+    std::unordered_set<std::string> logLines_;
 };
 
 } // namespace app

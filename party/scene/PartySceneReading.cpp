@@ -42,10 +42,10 @@ void buildReadingSwitches(Context& c, GameObject& menu) {
         cornerSwitch(c, menu, "TextSizeButton", kTop, shell::ReadingSwitch::Setting::TextSize);
     engine::ui::Text& letters =
         w::text(c.engine, "TextSizeButtonLetters", size, "Aa", {58, style::kWhite, true});
-    shape(letters.gameObject()).size(kSize - 24, 60).position(0, 18);
+    shape(letters.gameObject()).size(kSize, 60).position(0, 18);
     engine::ui::Text& value =
         w::text(c.engine, "TextSizeButtonValue", size, "", {28, style::kWhite, true});
-    shape(value.gameObject()).size(kSize - 24, 40).position(0, -34);
+    shape(value.gameObject()).size(kSize, 40).position(0, -34);
     size.getComponent<shell::ReadingSwitch>()->value = value;
 
     GameObject& contrast = cornerSwitch(c, menu, "ContrastButton", kTop + kSize + kGap,

@@ -126,6 +126,7 @@ std::optional<Problem> readRecord(std::string_view line, std::size_t number, Que
                                    " are kept for questions written whole"};
     }
     pack.questions.push_back(question->owned());
+    pack.lines.push_back(number);
     return std::nullopt;
 }
 
@@ -144,6 +145,7 @@ std::optional<Problem> readWhole(std::string_view text, std::size_t number, Ques
     }
     q.valoracionPregunta = VALOR_COINCIDENCIA::DOS;
     pack.questions.push_back(std::move(q));
+    pack.lines.push_back(number);
     return std::nullopt;
 }
 

@@ -35,6 +35,8 @@ struct QuestionPack {
     std::string title;
     bool adult = false;
     std::vector<ItemPregunta> questions;
+    // The 1-based line of each question, so that a checker can point at it.
+    std::vector<std::size_t> lines;
 
     // `fallbackTitle` names a pack without a title line.
     static PackResult parse(std::string_view text, std::string_view fallbackTitle);

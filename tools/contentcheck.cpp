@@ -1,15 +1,16 @@
 // Checks every shipped content file: the question texts parse with no skipped record, every
 // question has all seven languages, a valid rating word, no duplicate within its file and no
-// near-duplicate (tools/WordOverlap.hpp); every localised text of the JSON content has its seven
-// variants; the ball game's icons and levels hold what they must (tools/BallContentCheck.hpp).
-// Prints a count table. With "--pack FILE..." it checks players' question packs instead.
+// near-duplicate (tools/QuestionRepeats.hpp); every localised text of the JSON content has its
+// seven variants; the ball game's icons and levels hold what they must
+// (tools/BallContentCheck.hpp). Prints a count table. With "--pack FILE..." it checks players'
+// question packs instead, warning of repeated questions.
 #include "engine/Log.hpp"
 #include "engine/render/FontPaths.hpp"
 #include "party/PackFolder.hpp"
 #include "party/QuestionText.hpp"
 #include "tools/BallContentCheck.hpp"
 #include "tools/EmojiFont.hpp"
-#include "tools/WordOverlap.hpp"
+#include "tools/QuestionRepeats.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -40,35 +42,6 @@ struct Problems {
     }
 };
 
-// Flags pairs of questions whose English and Spanish content words mostly coincide (the mean
-// of the two overlaps, so that one short text sharing a word or two does not decide alone); returns
-// the highest overlap found, so that the margin to the threshold shows in the table.
-double checkNearDuplicates(const std::vector<party::QuestionView>& questions,
-                           const std::string& name, Problems& problems) {
-    std::vector<std::set<std::string>> english;
-    std::vector<std::set<std::string>> spanish;
-    for (const party::QuestionView& q : questions) {
-        english.push_back(tools::WordOverlap::contentWords(q.preguntaIngles));
-        spanish.push_back(tools::WordOverlap::contentWords(q.preguntaSpain));
-    }
-    double highest = 0;
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        for (std::size_t j = i + 1; j < questions.size(); ++j) {
-            double overlap = (tools::WordOverlap::jaccard(english[i], english[j]) +
-                              tools::WordOverlap::jaccard(spanish[i], spanish[j])) /
-                             2;
-            highest = std::max(highest, overlap);
-            if (overlap >= tools::WordOverlap::kNearDuplicate) {
-                problems.add(name, "questions " + std::to_string(i + 1) + " and " +
-                                       std::to_string(j + 1) + " ask nearly the same: '" +
-                                       std::string(questions[i].preguntaIngles) + "' / '" +
-                                       std::string(questions[j].preguntaIngles) + "'");
-            }
-        }
-    }
-    return highest;
-}
-
 void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
     const std::string name = file.filename().string();
     engine::Log log;
@@ -81,7 +54,6 @@ void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
         problems.add(name, line.text);
     }
     std::array<int, 7> filled{};
-    std::array<std::set<std::string>, 7> seen;
     for (std::size_t r = 0; r < records.size(); ++r) {
         std::vector<std::string_view> fields = party::QuestionText::splitFields(records[r]);
         if (fields.size() >= party::QuestionText::kFields &&
@@ -100,13 +72,12 @@ void checkQuestionFile(const std::filesystem::path& file, Problems& problems) {
                 continue;
             }
             ++filled[l];
-            if (!seen[l].insert(text).second) {
-                problems.add(name, "question " + std::to_string(i + 1) + " repeats the " +
-                                       kLanguages[l] + " text '" + text + "'");
-            }
         }
     }
-    double overlap = checkNearDuplicates(questions, name, problems);
+    std::vector<std::size_t> numbers(questions.size());
+    std::iota(numbers.begin(), numbers.end(), 1);
+    double overlap = tools::QuestionRepeats::check(
+        questions, numbers, "question", [&](const std::string& what) { problems.add(name, what); });
     std::cout << std::left << std::setw(24) << name << std::right << std::setw(6)
               << questions.size();
     for (int n : filled) {
@@ -159,7 +130,8 @@ void checkContentFile(const std::filesystem::path& file, Problems& problems) {
               << std::setw(6) << texts << " localised texts\n";
 }
 
-// A player's question pack: loads whole, or the line that keeps it from loading.
+// A player's question pack: loads whole, or the line that keeps it from loading. Repeated
+// questions are warnings: the game still loads the pack, and word overlap can be wrong.
 int checkPacks(int count, char** files) {
     int failed = 0;
     for (int i = 0; i < count; ++i) {
@@ -168,6 +140,14 @@ int checkPacks(int count, char** files) {
             std::cout << files[i] << ": \"" << entry.pack->title << "\", "
                       << entry.pack->questions.size() << " questions"
                       << (entry.pack->adult ? ", for adults" : "") << "\n";
+            std::vector<party::QuestionView> questions;
+            for (const party::ItemPregunta& q : entry.pack->questions) {
+                questions.push_back(party::QuestionView::of(q));
+            }
+            tools::QuestionRepeats::check(
+                questions, entry.pack->lines, "line", [&](const std::string& what) {
+                    std::cerr << "contentcheck: " << files[i] << ": warning: " << what << "\n";
+                });
         } else {
             std::cerr << "contentcheck: " << files[i] << ": " << entry.problem.describe() << "\n";
             ++failed;

@@ -11,7 +11,7 @@ namespace tools {
 
 namespace {
 
-constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de", "zh", "it", "pt"};
+constexpr auto& kLanguages = QuestionRepeats::kLanguages;
 
 void checkExactRepeats(const std::vector<party::QuestionView>& questions,
                        const std::vector<std::string>& names,

@@ -5,6 +5,7 @@
 
 #include "party/QuestionView.hpp"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ namespace tools {
 class QuestionRepeats {
 public:
     using Report = std::function<void(const std::string& what)>;
+    // The language codes of a question's texts, in their order.
+    static constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de",
+                                                              "zh", "it", "pt"};
 
     // Reports name question i as `noun` and `numbers[i]` ("question 3", "line 12"). A question
     // written whole holds one text in every language: it is compared once, named without a

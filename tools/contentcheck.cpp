@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> kLanguages = {"es", "en", "fr", "de", "zh", "it", "pt"};
+constexpr auto& kLanguages = tools::QuestionRepeats::kLanguages;
 
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

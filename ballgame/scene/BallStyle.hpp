@@ -22,6 +22,8 @@ inline const Color kGoldInk = Color::hex(0x4A2C00);
 inline const Color kStarSlot = Color::hex(0xD9D2F2);
 inline const Color kTeal = Color::hex(0x2EC4B6);
 inline const Color kRed = Color::hex(0xFF5C6C);
+// A warning on a sheet, dark enough to read on it.
+inline const Color kAlertInk = Color::hex(0xB3261E);
 inline const Color kDoor = Color::hex(0x8A5A3C);
 inline const Color kDoorEdge = Color::hex(0x5E3A24);
 inline const Color kIce = Color::hex(0x9BE7FF, 0.18f);

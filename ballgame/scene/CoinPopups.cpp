@@ -204,7 +204,13 @@ void buildCoinPopups(MenuContext& c) {
         auto& prize = root->addComponent<VerVideo>();
         prize.SonidoCompra = engine::audio::AudioClip::load(c.e, "coin");
         prize.premioMonedasVideo = 25;
+        engine::ui::Text& notice =
+            sheetLine(c, sheet, "PopupVideoAviso", "", 575, 110, 40, style::kAlertInk);
+        notice.gameObject().setActive(false);
         auto& video = root->addComponent<PremioPorVideo>();
+        video.aviso = notice;
+        video.avisoNoListo = c.texts.label("videoNotReady");
+        video.avisoSinRed = c.texts.label("videoOffline");
         engine::Ref<PremioPorVideo> ask(video);
         GameObject& watch = w::button(c.e, "PopupVideoVer", sheet, c.texts.label("watch"), "video",
                                       style::kGold, style::kGoldInk, [ask] {
@@ -214,11 +220,12 @@ void buildCoinPopups(MenuContext& c) {
                                       });
         shape(watch).anchor({0.5f, 0}).pivot({0.5f, 0}).size(380, 120).position(200, 50);
         closeButton(c, sheet, *root, "close", -200, 380);
-        sheetlayout::followTextScale(*root,
-                                     {"PopupVideoHoja",
-                                      {"PopupVideoTitulo", "PopupVideoIcono", "PopupVideoPremio"},
-                                      "PopupVideoVer",
-                                      "PopupVideoCerrar"});
+        sheetlayout::followTextScale(
+            *root, {"PopupVideoHoja",
+                    {"PopupVideoTitulo", "PopupVideoIcono", "PopupVideoPremio", "PopupVideoAviso"},
+                    "PopupVideoVer",
+                    "PopupVideoCerrar",
+                    {"PopupVideoAviso"}});
         c.videoPopup = root;
     }
     {

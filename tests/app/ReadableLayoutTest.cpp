@@ -239,6 +239,9 @@ const Tour kBallPopups{"ballgame", "mainMenuScene", R"(wait 1.5
 tap BotonSorpresa
 wait 1
 shot menu-video
+tap PopupVideoVer
+wait 0.5
+shot menu-video-unavailable
 tap PopupVideoCerrar
 wait 1
 tap CuadroPremios

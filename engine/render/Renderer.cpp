@@ -93,8 +93,13 @@ struct Renderer::State {
         surface.reset();
         window.reset();
         if (videoStarted) {
-            const std::lock_guard subsystems(sdlSubsystemLock());
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            // The sound worker holds the lock while a driver probe runs (a tenth of a second at
+            // times): rather than wait for it at exit, video stays started until the process
+            // ends, the window being closed already.
+            const std::unique_lock subsystems(sdlSubsystemLock(), std::try_to_lock);
+            if (subsystems.owns_lock()) {
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }
         }
     }
 

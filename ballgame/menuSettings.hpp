@@ -20,6 +20,8 @@ public:
     // Row `i` in fractions of the screen. Larger text makes the rows taller, so that their
     // texts can grow; at the normal size they are 0.1 high, 0.11 apart.
     static Area rowArea(std::size_t i, float textScale);
+    // How far below its area's top a row is drawn, in fractions of the screen.
+    static constexpr float kRowInset = 0.015f;
 
 protected:
     Area closeArea() const override { return {0.01f, 0.01f, 0.13f, 0.1f}; }

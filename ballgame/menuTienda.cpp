@@ -3,6 +3,7 @@
 #include "ballgame/botonGeneric.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/ui/Gui.hpp"
+#include "engine/ui/Placement.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace ballgame {
@@ -10,11 +11,11 @@ namespace ballgame {
 MenuPanel::Area menuTienda::largeCardArea(std::size_t i, float textScale) {
     const float height = 215 * textScale / 1920;
     const float gap = 20.0f / 1920;
-    return {0.04f, 430.0f / 1920 + (height + gap) * static_cast<float>(i), 0.92f, height};
+    return {0.04f, kPacksTop + (height + gap) * static_cast<float>(i), 0.92f, height};
 }
 
 void menuTienda::drawButtons(engine::ui::Gui& gui) {
-    const auto* ui = engine().services().get<engine::ui::UiSystem>();
+    auto* ui = engine().services().get<engine::ui::UiSystem>();
     const float scale = ui ? ui->readability().textScale : 1;
     const std::array<Object*, 4> packs{&botonMonedas, &botonMontonDeMonedas, &botonBolsaDeMonedas,
                                        &botonCofreDeMonedas};
@@ -26,6 +27,14 @@ void menuTienda::drawButtons(engine::ui::Gui& gui) {
             constexpr float kPad = 0.005f;
             at = largeCardArea(i, scale);
             at = {at.x - kPad, at.y - kPad, at.w + 2 * kPad, at.h + 2 * kPad};
+            // The cards' area may have moved down, clear of a notice: the taps go with it (not
+            // with a card, which shrinks while pressed).
+            const engine::GameObject* pack = packs[i]->get();
+            if (const engine::GameObject* area = pack ? pack->parent() : nullptr; area && ui) {
+                if (const auto r = ui->screenRect(*area)) {
+                    at.y += r->y / engine::ui::kCanvasHeight - kPacksTop;
+                }
+            }
         }
         if (!gui.button(at.x, at.y, at.w, at.h, packs[i]->get())) {
             continue;

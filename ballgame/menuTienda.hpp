@@ -21,6 +21,9 @@ public:
 
     // Where the i-th pack's card shows with larger text: across the panel, one under another.
     static Area largeCardArea(std::size_t i, float textScale);
+    // The top of the area the cards stand in, in fractions of the screen: the first card's top
+    // with larger text.
+    static constexpr float kPacksTop = 430.0f / 1920;
 
 protected:
     Area closeArea() const override { return {0.01f, 0.015f, 0.13f, 0.08f}; }

@@ -17,6 +17,7 @@
 #include "engine/ui/TextScaleLayout.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/ReadingSettings.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/MusicSetting.hpp"
 #include "shell/Popup.hpp"
 #include "shell/ReadingSwitch.hpp"
@@ -42,6 +43,11 @@ std::int32_t today() {
         duration_cast<days>(system_clock::now().time_since_epoch()).count());
 }
 
+// The rows stand in an area whose top is the first row's: with larger text it moves down, clear
+// of the notice that progress cannot be saved, and takes the rows with it.
+constexpr const char* kRowsArea = "FilasAjustes";
+constexpr float kRowsTop = 0.12f + menuSettings::kRowInset;
+
 float textScale(engine::Engine& e) {
     const auto* ui = e.services().get<engine::ui::UiSystem>();
     return ui ? ui->readability().textScale : 1;
@@ -52,13 +58,13 @@ float textScale(engine::Engine& e) {
 // goes under the name, so that both can take the whole width at their full size.
 void placeRow(GameObject& o, std::size_t i, float scale) {
     const MenuPanel::Area a = menuSettings::rowArea(i, scale);
-    constexpr float kInset = 0.015f;
+    constexpr float kInset = menuSettings::kRowInset;
     const float height = (a.h - kInset) * 1920;
     shape(o)
         .anchor({0, 1})
         .pivot({0.5f, 0.5f})
         .size(a.w * 1080, height)
-        .position((a.x + a.w / 2) * 1080, -(a.y + kInset) * 1920 - height / 2);
+        .position((a.x + a.w / 2) * 1080, -(a.y + kInset - kRowsTop) * 1920 - height / 2);
     GameObject* icon = o.findChild(o.name() + "Icono");
     GameObject* name = o.findChild(o.name() + "Nombre");
     GameObject* chip = o.findChild(o.name() + "Valor");
@@ -147,8 +153,11 @@ void markGiftTaken(engine::Engine& e) {
     e.prefs().setInt(kGiftDayKey, today());
 }
 
-void buildSettings(MenuContext& c, GameObject& panel) {
-    panelHeader(c, panel, "settings", 0.01f, 0.1f);
+void buildSettings(MenuContext& c, GameObject& sheet) {
+    panelHeader(c, sheet, "settings", 0.01f, 0.1f);
+    GameObject& panel = engine::ui::createUiObject(c.e, kRowsArea, sheet);
+    shape(panel).stretch({0, kRowsTop * 1920, 0, 0});
+    engine::Ref<shell::ClearOfNotice> clear(panel.addComponent<shell::ClearOfNotice>());
     engine::ui::Text* language = nullptr;
     engine::ui::Text* music = nullptr;
     engine::ui::Text* voice = nullptr;
@@ -167,7 +176,11 @@ void buildSettings(MenuContext& c, GameObject& panel) {
          ++i) {
         rows.emplace_back(*r);
     }
-    c.refreshers.push_back([e, lang, mus, voi, big, sharp, rows] {
+    c.refreshers.push_back([e, lang, mus, voi, big, sharp, rows, clear] {
+        // At the plain size the notice ends above the first row: nothing moves there.
+        if (clear) {
+            clear->setEnabled(textScale(*e) > 1);
+        }
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (GameObject* r = rows[i].get()) {
                 placeRow(*r, i, textScale(*e));
@@ -196,7 +209,8 @@ void buildSettings(MenuContext& c, GameObject& panel) {
 
 void bindSettings(const std::shared_ptr<MenuContext>& c, menuSettings& settings) {
     for (std::size_t i = 0; i < menuSettings::kRows; ++i) {
-        if (GameObject* r = settings.gameObject().findChild("FilaAjuste" + std::to_string(i))) {
+        if (GameObject* r = settings.gameObject().findChild(std::string(kRowsArea) + "/FilaAjuste" +
+                                                            std::to_string(i))) {
             settings.filasDibujadas[i] = *r;
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectShape.hpp"
 #include "engine/ui/TextScaleLayout.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "shell/ClearOfNotice.hpp"
 #include "shell/PopupCopy.hpp"
 
 #include <algorithm>
@@ -135,8 +136,9 @@ void arrangeCard(GameObject& o, std::size_t i, float k) {
     if (!disc || !title || !line || !chip) {
         return;
     }
+    constexpr float kTop = menuTienda::kPacksTop;
     if (k <= 1) {
-        place(o, 0.08f, kCardTops[i] + 0.01f, 0.84f, 0.13f);
+        place(o, 0.08f, kCardTops[i] + 0.01f - kTop, 0.84f, 0.13f);
         shape(*disc).anchor({0, 0.5f}).pivot({0, 0.5f}).size(160, 160).position(36, 0);
         shape(*title).anchors({0, 0.5f}, {1, 1}).pivot({0, 0.5f}).size(-480, 0).position(230, 0);
         shape(*line).anchors({0, 0}, {1, 0.5f}).pivot({0, 0.5f}).size(-480, 0).position(230, 0);
@@ -144,7 +146,7 @@ void arrangeCard(GameObject& o, std::size_t i, float k) {
         return;
     }
     const menuTienda::Area at = menuTienda::largeCardArea(i, k);
-    place(o, at.x, at.y, at.w, at.h);
+    place(o, at.x, at.y - kTop, at.w, at.h);
     constexpr float kPad = 12;
     const float column = 170 * k;
     const float side = 120 * k;
@@ -189,10 +191,16 @@ GameObject& card(MenuContext& c, GameObject& panel, const std::string& name, std
 
 } // namespace
 
-void buildShop(MenuContext& c, GameObject& panel) {
-    panelHeader(c, panel, "shop", 0.015f, 0.08f);
-    GameObject& coins = coinCounter(c.e, "TiendaMonedas", panel);
+void buildShop(MenuContext& c, GameObject& sheet) {
+    panelHeader(c, sheet, "shop", 0.015f, 0.08f);
+    GameObject& coins = coinCounter(c.e, "TiendaMonedas", sheet);
     shape(coins).anchor({0.5f, 1}).pivot({0.5f, 1}).size(360, 110).position(0, -300);
+    // The cards stand in an area that, with larger text, moves down clear of the notice that
+    // progress cannot be saved, and takes them with it; at the plain size the notice ends above
+    // the first card.
+    GameObject& panel = engine::ui::createUiObject(c.e, "PacksTienda", sheet);
+    shape(panel).stretch({0, menuTienda::kPacksTop * 1920, 0, 0});
+    engine::Ref<shell::ClearOfNotice> clear(panel.addComponent<shell::ClearOfNotice>());
     card(c, panel, "PackVideo", 0, "🎬", "coinsVideo", "+25 🪙", "▶  25", style::kGold);
     card(c, panel, "PackRegalo", 1, "🎁", "gift",
          giftAvailable(c.e) ? "+10 🪙" : c.texts.label("giftTaken"), "+10", style::kTeal);
@@ -201,7 +209,11 @@ void buildShop(MenuContext& c, GameObject& panel) {
     card(c, panel, "PackGrande", 3, "🧲", "bigPack", "⏳10  🧲10  🪽10", "🪙 150",
          style::kGold);
     GameObject* shop = &panel;
-    engine::ui::followTextScale(panel, [shop](float k) {
+    GameObject* counterParent = &sheet;
+    engine::ui::followTextScale(sheet, [shop, counterParent, clear](float k) {
+        if (clear) {
+            clear->setEnabled(k > 1);
+        }
         const char* names[] = {"PackVideo", "PackRegalo", "PackPequeno", "PackGrande"};
         for (std::size_t i = 0; i < std::size(names); ++i) {
             if (GameObject* o = shop->findChild(names[i])) {
@@ -209,7 +221,7 @@ void buildShop(MenuContext& c, GameObject& panel) {
             }
         }
         // A four-figure total keeps its size.
-        if (GameObject* counter = shop->findChild("TiendaMonedas")) {
+        if (GameObject* counter = counterParent->findChild("TiendaMonedas")) {
             shape(*counter).size(360 * std::max(k, 1.0f), 110);
         }
     });

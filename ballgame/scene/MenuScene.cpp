@@ -268,10 +268,10 @@ void buildMenu(engine::Engine& e) {
     menu.panelShopping = shopRoot;
     menu.panelSettings = settingsRoot;
     menu.panelRanking = rankingRoot;
-    shop.botonMonedas = *shopRoot.findChild("PackVideo");
-    shop.botonMontonDeMonedas = *shopRoot.findChild("PackRegalo");
-    shop.botonBolsaDeMonedas = *shopRoot.findChild("PackPequeno");
-    shop.botonCofreDeMonedas = *shopRoot.findChild("PackGrande");
+    shop.botonMonedas = *shopRoot.findChild("PacksTienda/PackVideo");
+    shop.botonMontonDeMonedas = *shopRoot.findChild("PacksTienda/PackRegalo");
+    shop.botonBolsaDeMonedas = *shopRoot.findChild("PacksTienda/PackPequeno");
+    shop.botonCofreDeMonedas = *shopRoot.findChild("PacksTienda/PackGrande");
     auto ctx = std::make_shared<MenuContext>(std::move(c));
     bindCoinButtons(ctx, menu, shop);
     GameObject& leave = e.createObject("SalirAlMenuDeFiestas");

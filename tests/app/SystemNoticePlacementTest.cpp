@@ -3,6 +3,7 @@
 // the answer or a control of the round.
 #include "engine/Prefs.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Gui.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "platform/ReadingSettings.hpp"
@@ -136,6 +137,21 @@ shot balls-categories
 quit
 )";
 
+// The ball game's settings, where a language switch is written, and its shop, where coins are.
+constexpr const char* kBallSettings = R"(wait 6
+tap BotonAjustes
+wait 1.5
+shot balls-settings
+quit
+)";
+
+constexpr const char* kBallShop = R"(wait 6
+tap CuadroTienda
+wait 1.5
+shot balls-shop
+quit
+)";
+
 // A round and, at each of its stops, what is on top there.
 struct Round {
     const char* script;
@@ -173,6 +189,23 @@ void covered(engine::ui::UiSystem& ui, const engine::GameObject& object,
     }
 }
 
+// The immediate-mode tap areas of what `object` draws that the card lies over: they must
+// follow their rows when the rows move for the card.
+void tapsUnder(engine::Engine& e, const engine::GameObject& object,
+               const engine::render::RectF& card, const std::string& stop,
+               std::vector<std::string>& found) {
+    const auto* gui = e.services().get<engine::ui::Gui>();
+    if (!gui) {
+        return;
+    }
+    for (const engine::ui::Gui::Area& area : gui->shown()) {
+        const engine::GameObject* drawn = area.drawn.get();
+        if (drawn && drawn->isDescendantOf(object) && overlaps(area.rect, card)) {
+            found.push_back(stop + ": tap area of " + drawn->name());
+        }
+    }
+}
+
 // In every language, at every text size and at both window sizes (the words are measured for
 // the window), in a round alone and in a group round.
 TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
@@ -191,7 +224,9 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
          {{"group-names", "GroupNamesScroll"},
           {"group-category", "GroupPickScroll"},
           {"group-summary", "GroupSummary"}}},
-        {kBallCategories, {{"balls-categories", "CategoriasVista"}}, "ballIntro", 1}};
+        {kBallCategories, {{"balls-categories", "CategoriasVista"}}, "ballIntro", 1},
+        {kBallSettings, {{"balls-settings", "FilasAjustes"}}, "ballIntro", 1},
+        {kBallShop, {{"balls-shop", "PacksTienda"}}, "ballIntro", 0}};
     for (const Round& round : rounds) {
         for (const auto& window : {std::pair{540, 960}, std::pair{1080, 1920}}) {
             for (int step = round.firstTextStep; step < platform::reading::kTextSteps; ++step) {
@@ -238,6 +273,7 @@ TEST(SystemNoticePlacement, TheNoticeLeavesTheRoundReadableInEveryLanguage) {
                             EXPECT_TRUE(shown) << stop;
                             if (card && shown) {
                                 covered(*ui, *shown, *card, stop, found);
+                                tapsUnder(app.engine(), *shown, *card, stop, found);
                             }
                         },
                         round.scene);
